@@ -1,0 +1,28 @@
+// Start-up, quit and the option commands whose only effect is a configuration value.
+#pragma once
+
+#include <string>
+
+namespace zemal {
+
+class Window;
+
+class Lifecycle {
+public:
+    explicit Lifecycle(Window& w) : w_(w) {}
+
+    void Startup(const std::string& commandLine);
+    void QuitProgram();
+    void ChooseDefaultFolder();
+    void mnuDossierStockage();
+    void mnuDeuxFichiers();
+    void mnuTriAlpha();
+    void mnuNomDuJour();
+    void mnuPositionIndex();
+    void rightClick();  // pop-up menu
+
+private:
+    Window& w_;
+};
+
+}  // namespace zemal

@@ -1,0 +1,131 @@
+#include "app/Window.h"
+
+#include <exception>
+
+#include "core/ZemalError.h"
+
+namespace zemal {
+
+namespace {
+struct CtlNameEntry {
+    Ctl ctl;
+    const char* name;
+};
+constexpr CtlNameEntry kCtlNames[] = {
+    {Ctl::Txt, "txt"},           {Ctl::TxtDial, "txtDial"},     {Ctl::TxtPasse, "txtPasse"},
+    {Ctl::Liste, "Liste"},       {Ctl::ListeRec, "ListeRec"},   {Ctl::CmdFiche, "CmdFiche"},
+    {Ctl::CmdDivers, "CmdDivers"}, {Ctl::CmdSecondaire, "CmdSecondaire"},
+    {Ctl::CmdQuitter, "CmdQuitter"},
+};
+}  // namespace
+
+const char* ctlName(Ctl c) {
+    for (const auto& e : kCtlNames)
+        if (e.ctl == c) return e.name;
+    return "";
+}
+
+Ctl ctlFromName(const std::string& name) {
+    for (const auto& e : kCtlNames)
+        if (name == e.name) return e.ctl;
+    return Ctl::None;
+}
+
+Window::Window(Platform& platform, std::string programFolder)
+    : life(*this),
+      bases(*this),
+      modes(*this),
+      keyHelp(*this),
+      indexOps(*this),
+      view(*this),
+      keys(*this),
+      platform_(platform) {
+    state.programFolder = std::move(programFolder);
+}
+
+Window::ProcScope::ProcScope(Window& w, const char* name)
+    : w_(w), name_(name), uncaught_(std::uncaught_exceptions()) {}
+
+Window::ProcScope::~ProcScope() {
+    // Unwinding through this procedure: the innermost one names the error.
+    if (std::uncaught_exceptions() > uncaught_ && w_.failedProc_ == nullptr) w_.failedProc_ = name_;
+}
+
+void Window::errorExit(int number, const std::string& description, const std::string& procedure) {
+    platform_.messageBox(std::to_string(number) + description + " sur " + procedure, MsgButtons::Ok,
+                         MsgAnswer::Ok);
+    state.ended = true;
+    state.exitStatus = 1;
+}
+
+// One catch point per event: an unexpected error shows the error-exit message box and ends the
+// program; the working copies stay in the working folder for the next start.
+template <class F>
+void Window::guard(const char* eventName, F&& body) {
+    if (state.ended) return;
+    failedProc_ = nullptr;
+    try {
+        body();
+    } catch (const ZemalError& e) {
+        errorExit(e.number(), e.description(), failedProc_ ? failedProc_ : eventName);
+    } catch (const std::bad_alloc&) {
+        errorExit(7, "M\xE9moire insuffisante", failedProc_ ? failedProc_ : eventName);
+    } catch (const std::exception&) {
+        errorExit(51, "Erreur interne", failedProc_ ? failedProc_ : eventName);
+    }
+}
+
+void Window::start(const std::string& commandLine) {
+    guard("load", [&] { life.Startup(commandLine); });
+}
+
+bool Window::keyChar(Ctl c, char ch) {
+    bool swallowed = false;
+    guard("KeyPress", [&] {
+        if (c == Ctl::Txt) swallowed = keys.onTxtChar(ch);
+    });
+    return swallowed;
+}
+
+void Window::keyUp(Ctl c, int keyCode, int modifiers) {
+    guard("KeyUp", [&] {
+        if (c == Ctl::Txt) keys.onTxtKeyUp(keyCode, modifiers);
+    });
+}
+
+void Window::textChanged(Ctl) {}
+
+void Window::click(Ctl button) {
+    guard("Click", [&] {
+        switch (button) {
+            case Ctl::CmdFiche: modes.clickCmdFiche(); break;
+            case Ctl::CmdDivers: modes.clickCmdDivers(); break;
+            case Ctl::CmdSecondaire: modes.clickCmdSecondaire(); break;
+            case Ctl::CmdQuitter: modes.clickCmdQuitter(); break;
+            default: break;
+        }
+    });
+}
+
+void Window::listSelect(Ctl list, int line) {
+    ListBox& box = list == Ctl::ListeRec ? controls_.listeRec : controls_.liste;
+    box.current = line;
+}
+
+void Window::listTick(int line, bool ticked) {
+    ListBox& box = controls_.listeRec;
+    if (line >= 0 && line < static_cast<int>(box.checked.size()))
+        box.checked[static_cast<size_t>(line)] = ticked;
+}
+
+void Window::focus(Ctl c) { controls_.focus = ctlName(c); }
+
+void Window::rightClick() {
+    guard("Form_MouseDown", [&] { life.rightClick(); });
+}
+
+void Window::close() {
+    guard("Form_Unload", [&] { life.QuitProgram(); });
+}
+
+}  // namespace zemal

@@ -1,0 +1,69 @@
+// File access for program paths (all go through resolvePath). Every rewrite of a file is an
+// atomic replacement: a complete new file is written beside the target, flushed, then renamed
+// over it, so a crash or a full disk leaves either the old file or the new one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemal {
+
+// Length in bytes, or -1 when the file cannot be reached.
+std::int64_t fileLength(std::string_view path);
+bool folderExists(std::string_view path);
+
+// Whole file as bytes; throws ZemalError 53 when missing, 75 when unreadable.
+std::string readFile(std::string_view path);
+
+// Atomic replacement of `path` by `bytes`; throws ZemalError 61 (disk full), 70 or 75.
+void writeFileAtomic(std::string_view path, std::string_view bytes);
+
+// Atomic copy of `from` over `to`.
+void copyFileAtomic(std::string_view from, std::string_view to);
+
+// Deletes a file when it exists; true when it existed and was removed.
+bool deleteFile(std::string_view path);
+// Renames (atomically on one file system) `from` to `to`, replacing `to`.
+void renameFile(std::string_view from, std::string_view to);
+// Creates the folder and its parents; true when it exists afterwards.
+bool createFolder(std::string_view path);
+// Program paths of the regular files directly inside a folder.
+std::vector<std::string> listFiles(std::string_view folder);
+
+// Streams a file line by line (CR LF, CR or LF ends a line) without loading it whole; used for
+// the large record files. `lineEndBytes` tells how many bytes ended the line (0 at end of file).
+class LineReader {
+public:
+    explicit LineReader(std::string_view path);  // throws ZemalError 53 when missing
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool next(std::string& line, int* lineEndBytes = nullptr);
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// Builds a file in memory and replaces the target atomically on commit(); nothing is written
+// to the target when commit() is not reached.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    void write(std::string_view bytes) { buffer_.append(bytes); }
+    void writeLine(std::string_view line) {
+        buffer_.append(line);
+        buffer_.append("\r\n");
+    }
+    std::string& buffer() { return buffer_; }
+    void commit();
+
+private:
+    std::string path_;
+    std::string buffer_;
+};
+
+}  // namespace zemal
