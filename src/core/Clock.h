@@ -9,13 +9,13 @@
 namespace zemal {
 
 class Clock {
-public:
+  public:
     // The fixed time when one is set, else the system's local time.
     static DateTime now();
     static void fix(const DateTime& t);
     static void release();
 
-private:
+  private:
     static std::optional<DateTime> fixed_;
 };
 

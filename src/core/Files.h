@@ -35,7 +35,7 @@ std::vector<std::string> listFiles(std::string_view folder);
 // Streams a file line by line (CR LF, CR or LF ends a line) without loading it whole; used for
 // the large record files. `lineEndBytes` tells how many bytes ended the line (0 at end of file).
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view path);  // throws ZemalError 53 when missing
     ~LineReader();
     LineReader(const LineReader&) = delete;
@@ -43,7 +43,7 @@ public:
 
     bool next(std::string& line, int* lineEndBytes = nullptr);
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
 };
@@ -51,7 +51,7 @@ private:
 // Builds a file in memory and replaces the target atomically on commit(); nothing is written
 // to the target when commit() is not reached.
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::string path);
     void write(std::string_view bytes) { buffer_.append(bytes); }
     void writeLine(std::string_view line) {
@@ -61,7 +61,7 @@ public:
     std::string& buffer() { return buffer_; }
     void commit();
 
-private:
+  private:
     std::string path_;
     std::string buffer_;
 };

@@ -8,7 +8,7 @@
 namespace zemal {
 
 class ZemalError : public std::runtime_error {
-public:
+  public:
     // description is Windows-1252 text, like every text inside the program.
     ZemalError(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
@@ -17,15 +17,16 @@ public:
     const std::string& description() const { return description_; }
 
     // The usual run-time errors, with their French descriptions.
-    static ZemalError fileNotFound(const std::string& path);   // 53
-    static ZemalError diskFull();                               // 61
-    static ZemalError pastEndOfFile();                          // 62
-    static ZemalError permissionDenied(const std::string& path); // 70
-    static ZemalError pathAccess(const std::string& path);     // 75
-    static ZemalError typeMismatch();                           // 13
-    static ZemalError badFileFormat(const std::string& what);  // 321, a file that does not hold what it should
+    static ZemalError fileNotFound(const std::string& path);      // 53
+    static ZemalError diskFull();                                 // 61
+    static ZemalError pastEndOfFile();                            // 62
+    static ZemalError permissionDenied(const std::string& path);  // 70
+    static ZemalError pathAccess(const std::string& path);        // 75
+    static ZemalError typeMismatch();                             // 13
+    static ZemalError badFileFormat(
+        const std::string& what);  // 321, a file that does not hold what it should
 
-private:
+  private:
     int number_;
     std::string description_;
 };

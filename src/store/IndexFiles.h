@@ -16,23 +16,25 @@ inline constexpr int kOrdRecordSize = 98;
 inline constexpr int kOrdTextSize = 80;
 
 // Control characters of record files.
-inline constexpr char kFieldEnd = 25;      // ends an alphanumérique value
-inline constexpr char kProtection = 28;    // starts the protection line
-inline constexpr char kTrashMark = 29;     // status of a card in the trash
-inline constexpr char kCardEnd = 30;       // starts a card end line
+inline constexpr char kFieldEnd = 25;    // ends an alphanumérique value
+inline constexpr char kProtection = 28;  // starts the protection line
+inline constexpr char kTrashMark = 29;   // status of a card in the trash
+inline constexpr char kCardEnd = 30;     // starts a card end line
 
 struct IdxHeader {
-    std::int32_t cardsInFile = 0;    // trash included
-    std::int32_t recordedLength = 0; // record file length when the index was built
-    std::int32_t lastCardNumber = 0; // not read by the program
+    std::int32_t cardsInFile = 0;     // trash included
+    std::int32_t recordedLength = 0;  // record file length when the index was built
+    std::int32_t lastCardNumber = 0;  // not read by the program
     char version = '3';
+    bool operator==(const IdxHeader&) const = default;
 };
 
 struct IdxRecord {
     std::int32_t start = 0;           // byte offset of the card's first line
     std::int32_t numberPosition = 0;  // 1-based position of the first digit of the card number
     std::int32_t cardNumber = 0;
-    char status = ' ';                // ' ' in use, 29 in the trash
+    char status = ' ';  // ' ' in use, 29 in the trash
+    bool operator==(const IdxRecord&) const = default;
 };
 
 // One line of the shown index; also one record of the order file.
@@ -43,6 +45,7 @@ struct IndexLine {
     std::int32_t positionInFile = 0;  // 1.. in storage order, trash cards included
     std::int32_t cardNumber = 0;
     bool selected = false;
+    bool operator==(const IndexLine&) const = default;
 };
 
 struct OrdHeader {
@@ -50,16 +53,19 @@ struct OrdHeader {
     std::int32_t cardsInFile = 0;
     std::int32_t recordedLength = 0;
     bool sorted = true;  // stored as -1 (on) or 0 (off)
+    bool operator==(const OrdHeader&) const = default;
 };
 
 struct IdxFile {
     IdxHeader header;
     std::vector<IdxRecord> records;
+    bool operator==(const IdxFile&) const = default;
 };
 
 struct OrdFile {
     OrdHeader header;
     std::vector<IndexLine> lines;  // texts trimmed of leading and trailing spaces
+    bool operator==(const OrdFile&) const = default;
 };
 
 // Encoding of single records (exact byte layouts).

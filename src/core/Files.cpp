@@ -1,0 +1,292 @@
+#include "core/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/Paths.h"
+#include "core/ZemalError.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace zemal {
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 20;
+
+std::FILE* openFile(const fs::path& p, bool forWriting) {
+#ifdef _WIN32
+    return _wfopen(p.c_str(), forWriting ? L"wb" : L"rb");
+#else
+    return std::fopen(p.c_str(), forWriting ? "wb" : "rb");
+#endif
+}
+
+ZemalError errorFor(std::error_code ec, std::string_view path) {
+    std::string p(path);
+    if (ec == std::errc::no_space_on_device) return ZemalError::diskFull();
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+        ec == std::errc::read_only_file_system)
+        return ZemalError::permissionDenied(p);
+    return ZemalError::pathAccess(p);
+}
+
+ZemalError errorFor(int err, std::string_view path) {
+    return errorFor(std::error_code(err, std::generic_category()), path);
+}
+
+std::FILE* openForReading(std::string_view path) {
+    std::FILE* f = openFile(resolvePath(path), false);
+    if (f == nullptr) {
+        if (errno == ENOENT) throw ZemalError::fileNotFound(std::string(path));
+        throw ZemalError::pathAccess(std::string(path));
+    }
+    return f;
+}
+
+int processId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<int>(getpid());
+#endif
+}
+
+// Forces the written bytes to the disk before the rename makes them the target.
+bool syncToDisk(std::FILE* f) {
+#ifdef _WIN32
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)))) != 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+// Makes the rename itself durable; a failure here leaves a complete file either way.
+void syncFolder([[maybe_unused]] const fs::path& folder) {
+#ifndef _WIN32
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+#endif
+}
+
+// The complete new file written beside its target; removed unless commit() renames it over
+// the target.
+class TempFile {
+  public:
+    explicit TempFile(std::string_view target) : name_(target), target_(resolvePath(target)) {
+        static std::atomic<unsigned> counter{0};
+        fs::path fileName = target_.filename();
+        fileName += ".tmp-" + std::to_string(processId()) + "-" + std::to_string(++counter);
+        temp_ = target_.parent_path() / fileName;
+        file_ = openFile(temp_, true);
+        if (file_ == nullptr) throw errorFor(errno, name_);
+    }
+
+    ~TempFile() {
+        if (file_ != nullptr) std::fclose(file_);
+        if (!committed_) {
+            std::error_code ec;
+            fs::remove(temp_, ec);
+        }
+    }
+
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    void append(const char* data, std::size_t size) {
+        if (size > 0 && std::fwrite(data, 1, size, file_) != size) throw errorFor(errno, name_);
+    }
+
+    void commit() {
+        if (std::fflush(file_) != 0 || !syncToDisk(file_)) throw errorFor(errno, name_);
+        std::FILE* f = file_;
+        file_ = nullptr;
+        if (std::fclose(f) != 0) throw errorFor(errno, name_);
+        std::error_code ec;
+        fs::rename(temp_, target_, ec);
+        if (ec) throw errorFor(ec, name_);
+        committed_ = true;
+        syncFolder(target_.parent_path());
+    }
+
+  private:
+    std::string name_;
+    fs::path target_;
+    fs::path temp_;
+    std::FILE* file_ = nullptr;
+    bool committed_ = false;
+};
+
+}  // namespace
+
+std::int64_t fileLength(std::string_view path) {
+    std::error_code ec;
+    std::uintmax_t size = fs::file_size(resolvePath(path), ec);
+    return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+bool folderExists(std::string_view path) {
+    std::error_code ec;
+    return fs::is_directory(resolvePath(path), ec);
+}
+
+std::string readFile(std::string_view path) {
+    std::FILE* f = openForReading(path);
+    std::string bytes;
+    std::int64_t expected = fileLength(path);
+    if (expected > 0) bytes.reserve(static_cast<std::size_t>(expected));
+    std::string chunk(kChunk, '\0');
+    std::size_t got;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) bytes.append(chunk, 0, got);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) throw ZemalError::pathAccess(std::string(path));
+    return bytes;
+}
+
+void writeFileAtomic(std::string_view path, std::string_view bytes) {
+    TempFile temp(path);
+    temp.append(bytes.data(), bytes.size());
+    temp.commit();
+}
+
+void copyFileAtomic(std::string_view from, std::string_view to) {
+    std::FILE* source = openForReading(from);
+    try {
+        TempFile temp(to);
+        std::string chunk(kChunk, '\0');
+        std::size_t got;
+        while ((got = std::fread(chunk.data(), 1, chunk.size(), source)) > 0)
+            temp.append(chunk.data(), got);
+        if (std::ferror(source) != 0) throw ZemalError::pathAccess(std::string(from));
+        temp.commit();
+    } catch (...) {
+        std::fclose(source);
+        throw;
+    }
+    std::fclose(source);
+}
+
+bool deleteFile(std::string_view path) {
+    std::error_code ec;
+    fs::path p = resolvePath(path);
+    if (fs::is_directory(p, ec)) return false;
+    return fs::remove(p, ec) && !ec;
+}
+
+void renameFile(std::string_view from, std::string_view to) {
+    fs::path source = resolvePath(from);
+    std::error_code ec;
+    if (!fs::exists(source, ec)) throw ZemalError::fileNotFound(std::string(from));
+    fs::rename(source, resolvePath(to), ec);
+    if (ec) throw errorFor(ec, to);
+}
+
+bool createFolder(std::string_view path) {
+    fs::path p = resolvePath(path);
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    return fs::is_directory(p, ec);
+}
+
+std::vector<std::string> listFiles(std::string_view folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    fs::directory_iterator it(resolvePath(folder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+            files.push_back(WithTrailingBackslash(folder) + fromFsPath(it->path().filename()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Reads in large chunks and scans them in place: record files of tens of megabytes are read
+// line by line when an index is built.
+struct LineReader::Impl {
+    std::FILE* file = nullptr;
+    std::string path;
+    std::vector<char> buffer = std::vector<char>(kChunk);
+    std::size_t pos = 0;
+    std::size_t end = 0;
+
+    // False at the end of the file.
+    bool refill() {
+        pos = 0;
+        end = std::fread(buffer.data(), 1, buffer.size(), file);
+        if (end == 0 && std::ferror(file) != 0) throw ZemalError::pathAccess(path);
+        return end > 0;
+    }
+
+    // Position of the first CR or LF in [pos, end), or end.
+    std::size_t findLineEnd() const {
+        const char* p = buffer.data();
+        for (std::size_t i = pos; i < end; ++i)
+            if (p[i] == '\r' || p[i] == '\n') return i;
+        return end;
+    }
+};
+
+LineReader::LineReader(std::string_view path) : impl_(new Impl) {
+    impl_->path = std::string(path);
+    try {
+        impl_->file = openForReading(path);
+    } catch (...) {
+        delete impl_;
+        throw;
+    }
+}
+
+LineReader::~LineReader() {
+    std::fclose(impl_->file);
+    delete impl_;
+}
+
+bool LineReader::next(std::string& line, int* lineEndBytes) {
+    Impl& r = *impl_;
+    line.clear();
+    int endBytes = 0;
+    for (;;) {
+        if (r.pos == r.end && !r.refill()) break;
+        std::size_t stop = r.findLineEnd();
+        line.append(r.buffer.data() + r.pos, stop - r.pos);
+        r.pos = stop;
+        if (stop == r.end) continue;
+        char c = r.buffer[r.pos++];
+        endBytes = 1;
+        // The LF of a CR LF may start the next chunk.
+        if (c == '\r' && (r.pos < r.end || r.refill()) && r.buffer[r.pos] == '\n') {
+            ++r.pos;
+            endBytes = 2;
+        }
+        break;
+    }
+    if (lineEndBytes != nullptr) *lineEndBytes = endBytes;
+    return endBytes > 0 || !line.empty();
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+
+void AtomicFileWriter::commit() {
+    writeFileAtomic(path_, buffer_);
+}
+
+}  // namespace zemal

@@ -1,0 +1,30 @@
+// The text of one card read straight from the record file, where the index file places it,
+// without walking the whole file. The place is checked: a stale or damaged index gives nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/FrenchDate.h"
+#include "store/FieldDef.h"
+
+namespace zemal {
+
+// The bytes from `start` up to, not including, the line end before the card end line that
+// begins two bytes before `numberPosition`. Nothing unless `start` and that end line both begin
+// a line inside the file and the end line holds character 30.
+std::optional<std::string> readCardAt(std::string_view recordFileBytes, std::int64_t start,
+                                      std::int64_t numberPosition);
+// The same, reading only the bytes needed from the file.
+std::optional<std::string> readCardFromFile(std::string_view path, std::int64_t start,
+                                            std::int64_t numberPosition);
+
+// The values of a card from its text, its lines joined by line ends (protection line skipped,
+// missing fields at their defaults). The empty text is a card without field lines.
+std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinition& def,
+                                    const DateTime& now);
+
+}  // namespace zemal

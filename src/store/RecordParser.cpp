@@ -1,0 +1,124 @@
+#include "store/RecordParser.h"
+
+#include <cstring>
+#include <limits>
+
+#include "store/FieldTypes.h"
+
+namespace zemal {
+
+namespace {
+
+bool holds(std::string_view line, char c) {
+    return !line.empty() && std::memchr(line.data(), c, line.size()) != nullptr;
+}
+
+}  // namespace
+
+bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line, int& lineEndBytes) {
+    if (pos >= bytes.size()) return false;
+    const char* begin = bytes.data() + pos;
+    const size_t rest = bytes.size() - pos;
+    size_t length = 0;
+    while (length < rest && begin[length] != '\r' && begin[length] != '\n') ++length;
+    line = std::string_view(begin, length);
+    lineEndBytes = 0;
+    if (length < rest) {
+        lineEndBytes = 1;
+        if (begin[length] == '\r' && length + 1 < rest && begin[length + 1] == '\n')
+            lineEndBytes = 2;
+    }
+    pos += length + static_cast<size_t>(lineEndBytes);
+    return true;
+}
+
+RecordParser::RecordParser(const BaseDefinition& def, const DateTime& now)
+    : def_(def), defaults_(defaultValues(def, now)) {}
+
+bool RecordParser::feed(std::string_view line, int lineEndBytes) {
+    const std::int64_t lineStart = offset_;
+    offset_ += static_cast<std::int64_t>(line.size()) + lineEndBytes;
+    if (holds(line, kProtection)) {
+        if (!protection_) protection_.emplace(line);
+        return false;
+    }
+    if (cardEnded_) beginCard();
+    ++linesInCard_;
+    if (holds(line, kFieldEnd)) {
+        endField();
+        return false;
+    }
+    if (!holds(line, kCardEnd)) {
+        takeLine(line);
+        return false;
+    }
+    endCard(line, lineStart);
+    return true;
+}
+
+// Values are cleared rather than rebuilt so that their storage serves the next card.
+void RecordParser::beginCard() {
+    card_.values.resize(defaults_.size());
+    for (std::string& value : card_.values) value.clear();
+    field_ = 1;
+    fieldStarted_ = false;
+    cardEnded_ = false;
+    linesInCard_ = 0;
+}
+
+void RecordParser::takeLine(std::string_view line) {
+    if (field_ > def_.fieldCount()) {
+        ++strayLines_;
+        ++field_;
+        return;
+    }
+    std::string& value = card_.values[static_cast<size_t>(field_ - 1)];
+    if (def_.field(field_).isMultiLine()) {
+        if (fieldStarted_) value += "\r\n";
+        value += line;
+        fieldStarted_ = true;
+        return;
+    }
+    value.assign(line);
+    ++field_;
+    fieldStarted_ = false;
+}
+
+void RecordParser::endField() {
+    if (field_ > def_.fieldCount()) {
+        ++strayLines_;
+    } else if (!fieldStarted_) {
+        card_.values[static_cast<size_t>(field_ - 1)] = defaults_[static_cast<size_t>(field_ - 1)];
+    }
+    ++field_;
+    fieldStarted_ = false;
+}
+
+void RecordParser::endCard(std::string_view line, std::int64_t lineStart) {
+    for (int f = field_ + (fieldStarted_ ? 1 : 0); f <= def_.fieldCount(); ++f) {
+        card_.values[static_cast<size_t>(f - 1)] = defaults_[static_cast<size_t>(f - 1)];
+    }
+    ++cardsRead_;
+    card_.status = line.size() >= 2 ? line[1] : ' ';
+    card_.cardNumber = cardNumberOf(line);
+    place_ = CardPlace{cardStart_, lineStart + 3, cardsRead_};
+    cardStart_ = offset_;
+    cardEnded_ = true;
+}
+
+// The number written from the third character; a card whose end line has none (or one that
+// is not a number) is numbered by its position in the file.
+std::int32_t RecordParser::cardNumberOf(std::string_view endLine) const {
+    size_t i = 2;
+    while (i < endLine.size() && endLine[i] == ' ') ++i;
+    std::int64_t number = 0;
+    bool digits = false;
+    for (; i < endLine.size() && endLine[i] >= '0' && endLine[i] <= '9'; ++i) {
+        number = number * 10 + (endLine[i] - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) return cardsRead_;
+        digits = true;
+    }
+    return digits ? static_cast<std::int32_t>(number) : cardsRead_;
+}
+
+}  // namespace zemal

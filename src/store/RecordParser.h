@@ -1,0 +1,54 @@
+// Reads cards from the lines of a record file, walking them exactly as the index builder does:
+// lines with character 28 are skipped, a character 25 line ends a field, a character 30 line
+// ends the card. Fed one line at a time, so a large file never needs to be held whole.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/RecordFile.h"
+
+namespace zemal {
+
+class RecordParser {
+  public:
+    RecordParser(const BaseDefinition& def, const DateTime& now);
+
+    // One line without its line end, and the number of bytes that ended it (0 at the end of the
+    // file). True when the line ended a card: card() and place() describe it until the next call.
+    bool feed(std::string_view line, int lineEndBytes);
+
+    Record& card() { return card_; }
+    const CardPlace& place() const { return place_; }
+    const std::optional<std::string>& protectionLine() const { return protection_; }
+    int danglingLines() const { return cardEnded_ ? 0 : linesInCard_; }
+    int strayLines() const { return strayLines_; }
+
+  private:
+    void beginCard();
+    void takeLine(std::string_view line);
+    void endField();
+    void endCard(std::string_view line, std::int64_t lineStart);
+    std::int32_t cardNumberOf(std::string_view endLine) const;
+
+    const BaseDefinition& def_;
+    std::vector<std::string> defaults_;
+    Record card_;
+    CardPlace place_;
+    std::optional<std::string> protection_;
+    std::int64_t offset_ = 0;     // bytes read so far
+    std::int64_t cardStart_ = 0;  // offset of the current card's first line
+    int field_ = 1;               // field the next line belongs to
+    bool fieldStarted_ = false;   // field_ has taken a line already
+    bool cardEnded_ = true;       // the last line ended a card; the next one begins a new card
+    int linesInCard_ = 0;
+    int strayLines_ = 0;
+    std::int32_t cardsRead_ = 0;
+};
+
+// Cuts the next line out of `bytes` from `pos` (CR LF, CR or LF end a line). False at the end.
+bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line, int& lineEndBytes);
+
+}  // namespace zemal

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "TempFolder.h"
+#include "core/Files.h"
+#include "core/ZemalError.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace zemal {
+namespace {
+
+int errorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ZemalError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Files, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    test::TempFolder tmp;
+    std::string target = tmp.path("base.zem");
+    writeFileAtomic(target, "ancien contenu plus long");
+    writeFileAtomic(target, std::string("neuf\0\xE9", 6));
+    EXPECT_EQ(readFile(target), std::string("neuf\0\xE9", 6));
+    EXPECT_EQ(fileLength(target), 6);
+    EXPECT_EQ(namesIn(tmp.root()), std::vector<std::string>{"base.zem"});
+}
+
+TEST(Files, FailedWriteKeepsTheOldFileWhole) {
+    test::TempFolder tmp;
+    std::string target = tmp.path("base.zem");
+    writeFileAtomic(target, "ancien");
+    fs::create_directories(tmp.root() / "dossier");
+    // Renaming over a folder fails after the new file has been written in full.
+    EXPECT_EQ(errorNumberOf([&] { writeFileAtomic(tmp.path("dossier"), "neuf"); }), 75);
+    EXPECT_EQ(errorNumberOf([&] { writeFileAtomic(tmp.path("absent/base.zem"), "neuf"); }), 75);
+    EXPECT_EQ(readFile(target), "ancien");
+    EXPECT_EQ(namesIn(tmp.root()), (std::vector<std::string>{"base.zem", "dossier"}));
+    EXPECT_TRUE(fs::is_empty(tmp.root() / "dossier"));
+}
+
+#ifndef _WIN32
+TEST(Files, WriteInReadOnlyFolderIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    test::TempFolder tmp;
+    std::string target = tmp.path("base.zem");
+    writeFileAtomic(target, "ancien");
+    fs::permissions(tmp.root(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(errorNumberOf([&] { writeFileAtomic(target, "neuf"); }), 70);
+    fs::permissions(tmp.root(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(readFile(target), "ancien");
+    EXPECT_EQ(namesIn(tmp.root()), std::vector<std::string>{"base.zem"});
+}
+#endif
+
+TEST(Files, AtomicFileWriterWritesOnlyOnCommit) {
+    test::TempFolder tmp;
+    std::string target = tmp.path("base.def");
+    writeFileAtomic(target, "ancien");
+    {
+        AtomicFileWriter w(target);
+        w.writeLine("abandon");
+    }
+    EXPECT_EQ(readFile(target), "ancien");
+    AtomicFileWriter w(target);
+    w.writeLine("ligne 1");
+    w.write("fin");
+    w.commit();
+    EXPECT_EQ(readFile(target), "ligne 1\r\nfin");
+}
+
+TEST(Files, CopyCrossesChunkBoundaries) {
+    test::TempFolder tmp;
+    std::string big(3 * (1 << 20) + 17, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    writeFileAtomic(tmp.path("source"), big);
+    writeFileAtomic(tmp.path("cible"), "ancien");
+    copyFileAtomic(tmp.path("source"), tmp.path("cible"));
+    EXPECT_EQ(readFile(tmp.path("cible")), big);
+    EXPECT_EQ(errorNumberOf([&] { copyFileAtomic(tmp.path("absent"), tmp.path("cible")); }), 53);
+    EXPECT_EQ(readFile(tmp.path("cible")), big);
+    EXPECT_EQ(namesIn(tmp.root()), (std::vector<std::string>{"cible", "source"}));
+}
+
+TEST(Files, MissingFiles) {
+    test::TempFolder tmp;
+    EXPECT_EQ(fileLength(tmp.path("absent")), -1);
+    EXPECT_EQ(fileLength(tmp.path()), -1);
+    EXPECT_EQ(errorNumberOf([&] { readFile(tmp.path("absent")); }), 53);
+    EXPECT_EQ(errorNumberOf([&] { renameFile(tmp.path("absent"), tmp.path("b")); }), 53);
+    EXPECT_FALSE(deleteFile(tmp.path("absent")));
+}
+
+TEST(Files, RenameDeleteAndFolders) {
+    test::TempFolder tmp;
+    EXPECT_TRUE(createFolder(tmp.path("a/b")));
+    EXPECT_TRUE(folderExists(tmp.path("a\\b")));
+    writeFileAtomic(tmp.path("a/b/un.txt"), "1");
+    writeFileAtomic(tmp.path("a/b/deux.txt"), "2");
+    renameFile(tmp.path("a/b/un.txt"), tmp.path("a/b/deux.txt"));
+    EXPECT_EQ(readFile(tmp.path("a/b/deux.txt")), "1");
+    createFolder(tmp.path("a/b/sous"));
+    writeFileAtomic(tmp.path("a/b/trois.txt"), "3");
+    EXPECT_EQ(listFiles(tmp.path("a/b")),
+              (std::vector<std::string>{tmp.path("a/b/deux.txt"), tmp.path("a/b/trois.txt")}));
+    EXPECT_FALSE(deleteFile(tmp.path("a/b/sous")));
+    EXPECT_TRUE(deleteFile(tmp.path("a/b/trois.txt")));
+    EXPECT_EQ(fileLength(tmp.path("a/b/trois.txt")), -1);
+}
+
+TEST(ZemalError, CarriesNumberAndFrenchDescription) {
+    ZemalError e = ZemalError::pathAccess("C:\\X");
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_EQ(e.description(), "Erreur d'acc\xE8s au chemin/fichier");
+    EXPECT_EQ(ZemalError::pastEndOfFile().description(),
+              "Entr\xE9"
+              "e au-del\xE0 de la fin de fichier");
+}
+
+}  // namespace
+}  // namespace zemal
