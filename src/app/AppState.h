@@ -96,6 +96,10 @@ struct AppState {
     DialogFlags flags;
     std::string lastMessage;
 
+    // The working files that a run which did not end normally left behind; opening a base whose
+    // working copy is among them first asks whether to take up its unsaved changes.
+    std::vector<std::string> leftoverWorkingFiles;
+
     // End of the program: set by the quit sequence and by an error exit.
     bool ended = false;
     int exitStatus = 0;

@@ -2,22 +2,27 @@
 // base menus.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "store/FieldDef.h"
 
 namespace zemal {
 
 class Window;
 
 class BaseListOps {
-public:
+  public:
     explicit BaseListOps(Window& w) : w_(w) {}
+
+    enum class OpenResult { Opened, PasswordPending, NotOpened };
 
     void InsertBaseListEntry(int k);
     void RemoveBaseListEntry(int k);
     void PlaceInCurrentSlot(const std::string& path);
     void RefreshBaseMenus();
     bool AlreadyOpen(const std::string& path);
-    bool OpenBaseIntoSlot(const std::string& path);  // true: a password is pending
+    OpenResult OpenBaseIntoSlot(const std::string& path);
     void OpenBasesAtLaunch(int first);
     void ShowCurrentBaseAnnounced();
     void PreviousSlot();
@@ -31,7 +36,25 @@ public:
     void mnuFermer();
     void mnuEffaceListeFichier();
 
-private:
+    // Stands where a new untitled base is created, until base creation with its field-list
+    // editor exists: the current slot gets an empty untitled base with one alphanumérique field
+    // "nom".
+    void openEmptyUntitledBase();
+    // Stands where a changed base is offered for saving, until saving exists: no command can
+    // change a base yet, so there is nothing to offer and the caller goes on.
+    bool offerToSaveBeforeClosing(int slot);
+
+  private:
+    bool baseShown();
+    bool dialogOpen();
+    bool tooManyOpen();
+    void openIntoNewSlot(const std::string& path);
+    void switchTo(bool previous);
+    bool resumeStoppedWork(const std::string& path, const std::string& working);
+    void copyIntoWorkingFolder(const std::string& path, const std::string& working);
+    std::optional<BaseDefinition> readDefinition(const std::string& path,
+                                                 const std::string& working, bool& created);
+
     Window& w_;
 };
 

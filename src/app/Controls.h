@@ -89,6 +89,9 @@ struct Controls {
     // Items absent from the map keep the caption of the menu table, visible and enabled.
     std::map<MenuKey, MenuItem> menus;
 
+    // Set when the pop-up menu "Popup" is to be shown; the front end shows it and clears the flag.
+    bool popupRequested = false;
+
     // Screen font and colours (palette numbers 0..15, -1 for the platform's default).
     std::string fontName = "Courier";
     int fontSize = 10;

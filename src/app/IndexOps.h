@@ -2,12 +2,14 @@
 // storing it when the base is left.
 #pragma once
 
+#include "index/BaseIndex.h"
+
 namespace zemal {
 
 class Window;
 
 class IndexOps {
-public:
+  public:
     explicit IndexOps(Window& w) : w_(w) {}
 
     void InitIndex();
@@ -16,7 +18,11 @@ public:
     void EcritNomCopie();
     void mnuReIndexation();
 
-private:
+  private:
+    WorkingIndexFiles workingFiles() const;
+    void takeIndex(BaseIndex built);
+    void rebuildAndKeepCopies();
+
     Window& w_;
 };
 

@@ -8,7 +8,7 @@ namespace zemal {
 class Window;
 
 class Lifecycle {
-public:
+  public:
     explicit Lifecycle(Window& w) : w_(w) {}
 
     void Startup(const std::string& commandLine);
@@ -21,7 +21,16 @@ public:
     void mnuPositionIndex();
     void rightClick();  // pop-up menu
 
-private:
+  private:
+    void prepareWorkingFolder();
+    bool readConfiguration();  // false: the user chose to end the program
+    bool applyDefaultFolder();
+    std::string takeCommandLine(const std::string& commandLine);
+    void setFileCaptions();
+    void lookUpCalledCard();
+    void emptyWorkingFolder();
+    void redrawView();
+
     Window& w_;
 };
 

@@ -75,6 +75,10 @@ void Window::guard(const char* eventName, F&& body) {
     }
 }
 
+void Window::runGuarded(const char* eventName, const std::function<void()>& body) {
+    guard(eventName, body);
+}
+
 void Window::start(const std::string& commandLine) {
     guard("load", [&] { life.Startup(commandLine); });
 }

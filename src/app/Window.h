@@ -4,6 +4,7 @@
 // `controls()` after each one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
 private:
     template <class F>
     void guard(const char* eventName, F&& body);
+    // guard() for event methods defined outside Window.cpp.
+    void runGuarded(const char* eventName, const std::function<void()>& body);
 
     Platform& platform_;
     Controls controls_;

@@ -7,7 +7,7 @@ namespace zemal {
 class Window;
 
 class Keyboard {
-public:
+  public:
     explicit Keyboard(Window& w) : w_(w) {}
 
     bool onTxtChar(char c);  // true: the character is swallowed
@@ -29,7 +29,19 @@ public:
     void JumpByPrefix();
     void PrefixBackspace();
 
-private:
+  private:
+    void onEscape();
+    void onEnter();
+    void onUp(bool cardView, bool ctrl, bool shift);
+    void onDown(bool cardView, bool ctrl);
+    void firstOrLastCard(bool last);
+    void stepCard(int direction, bool sameField);
+    int findInList(int indexPos, int direction) const;
+    void fillCardWindow();
+    int caretLine() const;
+    void putCaretOnLastLine();
+    void announceCaretLine();
+
     Window& w_;
 };
 

@@ -1,0 +1,236 @@
+// Opening bases into slots: at launch, from the file dialog, from the recently used entries, and
+// the new untitled base.
+#include "app/BaseListOps.h"
+#include "app/Modes.h"
+#include "app/SessionRecovery.h"
+#include "app/Window.h"
+#include "core/Files.h"
+#include "core/Paths.h"
+#include "core/Text.h"
+#include "store/BaseNames.h"
+#include "store/DefinitionFile.h"
+#include "store/IndexFiles.h"
+
+namespace zemal {
+
+namespace {
+
+constexpr const char* kBaseFilter = "Fichiers Zemal (*.ZEM)|*.ZEM|tous fichiers (*.*)|*.*";
+
+// The password of a protected base: its record file starts with the protection line.
+std::string protectionPassword(const std::string& recordFile) {
+    LineReader reader(recordFile);
+    std::string line;
+    if (reader.next(line) && !line.empty() && line[0] == kProtection) return line.substr(1);
+    return "";
+}
+
+}  // namespace
+
+BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
+    AppState& s = w_.state;
+    if (!FichierExiste(path)) {
+        w_.platform().messageBox("fichier " + path + " inexistant", MsgButtons::Ok, MsgAnswer::Ok);
+        return OpenResult::NotOpened;
+    }
+    const std::string working = MakeWorkingName(s.workingFolder, path);
+    const bool resumed = resumeStoppedWork(path, working);
+    if (!resumed) copyIntoWorkingFolder(path, working);
+    bool created = false;
+    std::optional<BaseDefinition> def = readDefinition(path, working, created);
+    if (!def) return OpenResult::NotOpened;
+
+    s.scratch = {path, 1};
+    PlaceInCurrentSlot(path);
+    SlotState& slot = s.slot();
+    slot = SlotState{};
+    slot.workingRecordFile = working;
+    slot.def = std::move(*def);
+    // Resumed work is unsaved work: saving must offer to keep it.
+    slot.recordsChanged = resumed;
+    slot.definitionChanged = created || resumed;
+    // Asking for the password comes with base protection; until then a protected base opens
+    // without the question.
+    slot.password = protectionPassword(working);
+    s.launchPending = false;
+    return OpenResult::Opened;
+}
+
+bool BaseListOps::resumeStoppedWork(const std::string& path, const std::string& working) {
+    AppState& s = w_.state;
+    if (!takeLeftover(s.leftoverWorkingFiles, working) || !workingCopyDiffers(path, working))
+        return false;
+    return w_.platform().messageBox(recoveryQuestion(NomAffiche(path)), MsgButtons::YesNo,
+                                    MsgAnswer::Yes) == MsgAnswer::Yes;
+}
+
+// A companion that the base lacks must not be taken from an earlier opening's working copy.
+void BaseListOps::copyIntoWorkingFolder(const std::string& path, const std::string& working) {
+    copyFileAtomic(path, working);
+    for (const char* ext : {"idx", "ord", "def"}) {
+        const std::string own = NomCompagnon(path, ext);
+        const std::string copy = NomCompagnon(working, ext);
+        if (FichierExiste(own)) {
+            copyFileAtomic(own, copy);
+        } else {
+            deleteFile(copy);
+        }
+    }
+}
+
+// LitChamp for the base being opened. A definition that cannot be read keeps the base closed.
+// Converting the older layout comes later: the question is asked, and the base stays closed
+// whatever the answer.
+std::optional<BaseDefinition> BaseListOps::readDefinition(const std::string& path,
+                                                          const std::string& working,
+                                                          bool& created) {
+    Window::ProcScope scope(w_, "LitChamp");
+    AppState& s = w_.state;
+    Platform& p = w_.platform();
+    const LinkFolders folders{s.programFolder, s.defaultFolder};
+    DefinitionRead read = readDefinitionFile(NomCompagnon(working, "def"), &folders);
+    const std::string name = NomAffiche(path);
+    switch (read.status) {
+        case DefinitionRead::Status::Ok:
+            created = read.created;
+            return std::move(read.definition);
+        case DefinitionRead::Status::OlderLayout:
+            p.messageBox(conversionQuestion(name), MsgButtons::YesNo, MsgAnswer::Yes);
+            p.messageBox(
+                "La base " + name +
+                    " n'est pas ouverte : la conversion en version 3 n'est pas encore possible.",
+                MsgButtons::Ok, MsgAnswer::Ok);
+            return std::nullopt;
+        case DefinitionRead::Status::Unreadable:
+            p.messageBox("La base " + name + " n'est pas ouverte : " + read.message, MsgButtons::Ok,
+                         MsgAnswer::Ok);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void BaseListOps::OpenBasesAtLaunch(int first) {
+    AppState& s = w_.state;
+    for (int k = first; k <= s.launchCount; ++k) {
+        const std::string path = s.config.record(k).Nom;
+        OpenResult result = OpenResult::NotOpened;
+        if (!FichierExiste(path)) {
+            w_.platform().messageBox("fichier " + path + " inexistant", MsgButtons::Ok,
+                                     MsgAnswer::Ok);
+        } else {
+            s.openBaseCount = k;
+            s.currentBaseSlot = k;
+            s.launchPending = true;
+            result = OpenBaseIntoSlot(path);
+        }
+        if (result == OpenResult::PasswordPending) return;
+        if (result == OpenResult::NotOpened) {
+            s.launchPending = false;
+            if (k == 1) {
+                openEmptyUntitledBase();
+                return;
+            }
+            s.openBaseCount = k - 1;
+            break;
+        }
+    }
+    s.currentBaseSlot = 1;
+    w_.modes.LitNomCopie();
+}
+
+bool BaseListOps::baseShown() {
+    return !w_.controls().txt.text.empty();
+}
+
+bool BaseListOps::tooManyOpen() {
+    if (w_.state.openBaseCount < kMaxBases) return false;
+    w_.platform().messageBox("Nombre de fichier ouvert maxi", MsgButtons::Ok, MsgAnswer::Ok);
+    return true;
+}
+
+// The shown base is left for a new slot; when the base cannot be opened, the slot is given back
+// and the shown base stays.
+void BaseListOps::openIntoNewSlot(const std::string& path) {
+    AppState& s = w_.state;
+    const int count = s.openBaseCount;
+    const int current = s.currentBaseSlot;
+    if (baseShown()) {
+        w_.indexOps.EcritNomCopie();
+        s.openBaseCount = count + 1;
+        s.currentBaseSlot = s.openBaseCount;
+    }
+    OpenResult result = OpenBaseIntoSlot(path);
+    if (result == OpenResult::Opened) {
+        w_.modes.LitNomCopie();
+    } else if (result == OpenResult::NotOpened) {
+        s.openBaseCount = count;
+        s.currentBaseSlot = current;
+    }
+}
+
+void BaseListOps::mnuNouveau() {
+    AppState& s = w_.state;
+    if (w_.keyHelp.announce("nouveau fichier")) return;
+    if (tooManyOpen()) return;
+    for (int k = 1; k <= s.openBaseCount; ++k) {
+        if (isUntitledName(s.config.record(k).Nom)) {
+            w_.platform().messageBox("un seul fichier SANSTITRE autoris\xE9", MsgButtons::Ok,
+                                     MsgAnswer::Ok);
+            return;
+        }
+    }
+    w_.indexOps.EcritNomCopie();
+    s.openBaseCount += 1;
+    s.currentBaseSlot = s.openBaseCount;
+    openEmptyUntitledBase();
+}
+
+void BaseListOps::mnuOuvrir() {
+    if (w_.keyHelp.announce("ouvrir un fichier")) return;
+    if (tooManyOpen()) return;
+    std::optional<std::string> chosen =
+        w_.platform().openFileDialog(w_.state.defaultFolder + ".ZEM", kBaseFilter);
+    if (!chosen) return;
+    std::string name = *chosen;
+    if (name.size() >= 3 && name[1] == ':' && name[2] == '.') name.erase(2, 1);
+    if (AlreadyOpen(name)) return;
+    openIntoNewSlot(name);
+}
+
+// Only the recently used items act; the items of the open bases are there to be read.
+void BaseListOps::mnuOuvrirSousMenu(int k) {
+    AppState& s = w_.state;
+    if (k <= s.openBaseCount || k > kMaxBases) return;
+    const auto& menus = w_.controls().menus;
+    auto it = menus.find({"mnuOuvrirSousMenu", k});
+    if (it == menus.end() || !it->second.visible || !it->second.enabled) return;
+    const std::string& caption = it->second.caption;
+    const std::string path = caption.substr(caption.find(' ') + 1);
+    if (!FichierExiste(path)) {
+        w_.ShowMessage("fichier inexistant");
+        return;
+    }
+    openIntoNewSlot(path);
+}
+
+void BaseListOps::openEmptyUntitledBase() {
+    AppState& s = w_.state;
+    s.scratch = {std::string(UntitledName), 1};
+    InsertBaseListEntry(s.currentBaseSlot);
+    SlotState& slot = s.slot();
+    slot = SlotState{};
+    slot.workingRecordFile = s.workingFolder + std::string(UntitledName);
+    // An untitled base that a stopped run left is made anew, not taken up.
+    takeLeftover(s.leftoverWorkingFiles, slot.workingRecordFile);
+    writeFileAtomic(slot.workingRecordFile, "");
+    FieldDef nom;
+    nom.name = "nom";
+    slot.def.fields.push_back(nom);
+    slot.def.indexFields[0] = true;
+    writeDefinitionFile(NomCompagnon(slot.workingRecordFile, "def"), slot.def);
+    w_.indexOps.InitIndex();
+    w_.modes.showCurrentBase();
+    w_.ShowMessage("nouvelle base SANSTITRE vide");
+}
+
+}  // namespace zemal

@@ -1,0 +1,57 @@
+// The headless run: the window object played by a script, its platform answered by the script,
+// and everything it shows or does printed as a transcript.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Window.h"
+#include "ui/headless/HeadlessPlatform.h"
+#include "ui/headless/KeyPlayer.h"
+#include "ui/headless/Script.h"
+#include "ui/headless/Transcript.h"
+
+namespace zemal::headless {
+
+class HeadlessDriver {
+  public:
+    // `programFolder` ends with a separator.
+    HeadlessDriver(std::ostream& out, std::string programFolder);
+
+    // Runs the statements until their end or the program's end; returns the exit status (0, or
+    // 1 after an error exit).
+    int run(const std::vector<Statement>& statements);
+
+  private:
+    // False when the run stops: the program has ended.
+    bool execute(const Statement& st);
+    void executeEvent(const Statement& st);
+    void showPopupWhenAsked();
+    void queueAnswer(const Statement& st);
+    void writeFile(const Statement& st);
+    void menu(const Statement& st, bool popupShown);
+    void click(const Statement& st);
+    void typeText(const Statement& st);
+    void select(const Statement& st);
+    void tick(const Statement& st, bool ticked);
+    void setPanelControl(const Statement& st);
+    void focus(const Statement& st);
+    void printLines(const std::vector<std::string>& lines);
+    void fail(const Statement& st, const std::string& what) { out_.error(st.line, what); }
+
+    Transcript out_;
+    std::string programFolder_;
+    HeadlessPlatform platform_;
+    Window window_;
+    KeyPlayer keys_;
+    bool started_ = false;
+    // The pop-up menu is shown from the event that asked for it to the next event.
+    bool popupShown_ = false;
+};
+
+// Parses and runs a script: the exit status of the run, 2 when a line could not be parsed.
+int runHeadless(std::string_view scriptUtf8, const std::string& programFolder, std::ostream& out);
+
+}  // namespace zemal::headless

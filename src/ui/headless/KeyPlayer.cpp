@@ -1,0 +1,160 @@
+#include "ui/headless/KeyPlayer.h"
+
+#include <algorithm>
+
+#include "app/MenuTable.h"
+#include "core/Text.h"
+#include "ui/headless/ControlLookup.h"
+
+namespace zemal::headless {
+
+TextBoxEditor& KeyPlayer::editorOf(Ctl ctl) {
+    if (ctl == Ctl::TxtDial) return txtDial_;
+    if (ctl == Ctl::TxtPasse) return txtPasse_;
+    return txt_;
+}
+
+std::optional<std::string> KeyPlayer::press(const KeyStroke& k) {
+    Controls& c = w_.controls();
+    const std::string focus = c.focus;
+    if (focus.empty()) return "no control has the focus";
+    if (!canTakeFocus(c, focus)) return "the control that has the focus, " + focus + ", is hidden";
+    if (takenByMenuShortcut(k) || takenByAccessKey(k)) return std::nullopt;
+    if (k.code == key::Tab && !k.ctrl() && !k.alt()) {
+        moveFocus(k.shift());
+    } else {
+        const Ctl ctl = ctlFromName(focus);
+        const std::optional<char> ch = characterOf(k);
+        const bool swallowed = ch && ctl != Ctl::None && w_.keyChar(ctl, *ch);
+        if (w_.ended()) return std::nullopt;
+        if (!swallowed) ownBehaviour(focus, k, ch);
+        if (w_.ended()) return std::nullopt;
+    }
+    const Ctl after = ctlFromName(c.focus);
+    if (after != Ctl::None) w_.keyUp(after, k.code, k.modifiers);
+    return std::nullopt;
+}
+
+bool KeyPlayer::takenByMenuShortcut(const KeyStroke& k) {
+    for (const MenuEntry& e : menuTable()) {
+        if (e.shortcut.empty()) continue;
+        auto s = parseShortcut(e.shortcut);
+        if (s && sameKey(*s, k) &&
+            menuReachable(w_.controls(), menuTable(), e.name, e.index, false)) {
+            w_.menu(e.name, e.index);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Alt+letter clicks the visible button whose caption marks that letter; Alt+F4 closes the
+// window, as the system does. Any other Alt key is a plain key.
+bool KeyPlayer::takenByAccessKey(const KeyStroke& k) {
+    if (!k.alt() || k.ctrl()) return false;
+    if (k.code == key::F4) {
+        w_.close();
+        return true;
+    }
+    if (k.symbol == 0 || k.symbol == ' ') return false;
+    Controls& c = w_.controls();
+    for (Ctl b : {Ctl::CmdFiche, Ctl::CmdDivers, Ctl::CmdSecondaire, Ctl::CmdQuitter}) {
+        const Button* button = buttonOf(c, b);
+        char letter = accessKeyOf(button->caption);
+        if (button->visible && letter != 0 && upperChar(letter) == upperChar(k.symbol)) {
+            w_.click(b);
+            return true;
+        }
+    }
+    return true;
+}
+
+void KeyPlayer::moveFocus(bool backwards) {
+    Controls& c = w_.controls();
+    std::vector<std::string> order = tabOrder(c);
+    auto it = std::find(order.begin(), order.end(), c.focus);
+    if (order.empty() || it == order.end()) return;
+    std::size_t i = static_cast<std::size_t>(it - order.begin());
+    std::size_t next = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+    Ctl ctl = ctlFromName(order[next]);
+    if (ctl != Ctl::None)
+        w_.focus(ctl);
+    else
+        c.focus = order[next];
+}
+
+void KeyPlayer::ownBehaviour(const std::string& focus, const KeyStroke& k, std::optional<char> ch) {
+    Controls& c = w_.controls();
+    const Ctl ctl = ctlFromName(focus);
+    if (TextBox* box = textBoxOf(c, ctl)) {
+        TextBoxEditor& editor = editorOf(ctl);
+        bool changed =
+            ch ? editor.typeCharacter(*box, *ch) : editor.pressKey(*box, k.code, k.modifiers);
+        if (changed) w_.textChanged(ctl);
+    } else if (ListBox* list = listOf(c, ctl)) {
+        listBehaviour(ctl, *list, k, ch);
+    } else if (buttonOf(c, ctl)) {
+        if (ch == '\r' || ch == ' ') w_.click(ctl);
+    } else if (PanelSlot slot = findPanelControl(c, focus); slot.control) {
+        panelBehaviour(slot, ch);
+    }
+}
+
+// A list box moves its current line with the arrows, Home and End, jumps to the next line that
+// starts with a typed character, and (ListeRec) ticks the current line with Space.
+void KeyPlayer::listBehaviour(Ctl ctl, ListBox& list, const KeyStroke& k, std::optional<char> ch) {
+    const int count = static_cast<int>(list.items.size());
+    if (count == 0) return;
+    if (ch == ' ' && ctl == Ctl::ListeRec) {
+        if (list.current < 0 || list.current >= count) return;
+        list.checked.resize(list.items.size(), false);
+        bool ticked = !list.checked[static_cast<std::size_t>(list.current)];
+        list.checked[static_cast<std::size_t>(list.current)] = ticked;
+        w_.listTick(list.current, ticked);
+        return;
+    }
+    int line = list.current;
+    if (!ch && k.code == key::Up) line = std::max(0, list.current - 1);
+    if (!ch && k.code == key::Down) line = std::min(count - 1, list.current + 1);
+    if (!ch && k.code == key::Home) line = 0;
+    if (!ch && k.code == key::End) line = count - 1;
+    if (ch && static_cast<unsigned char>(*ch) > ' ' && *ch != '\x7F') {
+        for (int step = 1; step <= count; ++step) {
+            int i = ((list.current < 0 ? -1 : list.current) + step) % count;
+            const std::string& item = list.items[static_cast<std::size_t>(i)];
+            if (!item.empty() && upperChar(item[0]) == upperChar(*ch)) {
+                line = i;
+                break;
+            }
+        }
+    }
+    if (line == list.current) return;
+    list.current = line;
+    w_.listSelect(ctl, line);
+}
+
+// Space sets an option button or flips a check box; a panel text box takes typed characters at
+// its end and Backspace there.
+void KeyPlayer::panelBehaviour(PanelSlot slot, std::optional<char> ch) {
+    if (!ch) return;
+    using Kind = PanelControl::Kind;
+    PanelControl& pc = *slot.control;
+    if (pc.kind == Kind::Option && *ch == ' ') selectOption(slot);
+    if (pc.kind == Kind::Check && *ch == ' ') pc.value = !pc.value;
+    if (pc.kind != Kind::Text) return;
+    if (*ch == '\b' && !pc.caption.empty()) pc.caption.pop_back();
+    if (static_cast<unsigned char>(*ch) >= ' ' && *ch != '\x7F') pc.caption += *ch;
+}
+
+std::optional<std::string> KeyPlayer::placeCaret(int line, int column) {
+    Controls& c = w_.controls();
+    const Ctl ctl = ctlFromName(c.focus);
+    TextBox* box = textBoxOf(c, ctl);
+    if (!box || !box->visible) return "no text box has the focus";
+    if (!editorOf(ctl).placeCaret(*box, line, column))
+        return "no line " + std::to_string(line) + " column " + std::to_string(column) + " in " +
+               c.focus;
+    return std::nullopt;
+}
+
+}  // namespace zemal::headless
