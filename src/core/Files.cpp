@@ -283,10 +283,30 @@ bool LineReader::next(std::string& line, int* lineEndBytes) {
     return endBytes > 0 || !line.empty();
 }
 
+struct AtomicFileWriter::Temp {
+    explicit Temp(std::string_view path) : file(path) {}
+    TempFile file;
+};
+
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
 
+AtomicFileWriter::~AtomicFileWriter() {
+    delete temp_;
+}
+
+void AtomicFileWriter::spill() {
+    if (temp_ == nullptr) temp_ = new Temp(path_);
+    temp_->file.append(buffer_.data(), buffer_.size());
+    buffer_.clear();
+}
+
 void AtomicFileWriter::commit() {
-    writeFileAtomic(path_, buffer_);
+    if (temp_ == nullptr) {
+        writeFileAtomic(path_, buffer_);
+        return;
+    }
+    spill();
+    temp_->file.commit();
 }
 
 }  // namespace zemal

@@ -48,22 +48,34 @@ class LineReader {
     Impl* impl_;
 };
 
-// Builds a file in memory and replaces the target atomically on commit(); nothing is written
-// to the target when commit() is not reached.
+// Builds a file and replaces the target atomically on commit(); nothing is written to the target
+// when commit() is not reached. Past 1 MiB the bytes go in chunks to the temporary file beside
+// the target, so that a large file is never held whole in memory.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::string path);
-    void write(std::string_view bytes) { buffer_.append(bytes); }
-    void writeLine(std::string_view line) {
-        buffer_.append(line);
-        buffer_.append("\r\n");
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(std::string_view bytes) {
+        buffer_.append(bytes);
+        if (buffer_.size() >= kSpillSize) spill();
     }
-    std::string& buffer() { return buffer_; }
+    void writeLine(std::string_view line) {
+        write(line);
+        write("\r\n");
+    }
     void commit();
 
   private:
+    static constexpr std::size_t kSpillSize = 1 << 20;
+    struct Temp;
+    void spill();
+
     std::string path_;
     std::string buffer_;
+    Temp* temp_ = nullptr;
 };
 
 }  // namespace zemal

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/Files.h"
@@ -112,7 +114,7 @@ class IndexBuilder {
     void addToKey(std::string& line) {
         if (info(field_).showsLinkedText && secondaryLine_) line = secondaryLine_(field_, line);
         if (key_.empty()) {
-            key_ = line.empty() ? std::string(" ") : line;
+            key_.assign(line.empty() ? std::string_view(" ") : std::string_view(line));
             std::replace(key_.begin(), key_.end(), '|', ' ');
         } else if (field_ != lastKeyField_) {
             key_ += info(lastKeyField_).alpha && info(field_).alpha ? ' ' : '|';

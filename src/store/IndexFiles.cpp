@@ -1,5 +1,6 @@
 #include "store/IndexFiles.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/Files.h"
@@ -117,7 +118,9 @@ std::string encodeOrdHeader(const OrdHeader& h) {
 }
 
 std::string encodeOrdRecord(const IndexLine& line, bool withSelection) {
-    std::string out = line.text.substr(0, kOrdTextSize);
+    std::string out;
+    out.reserve(kOrdRecordSize);
+    out.append(line.text, 0, kOrdTextSize);
     out.resize(kOrdTextSize, ' ');
     putInt32(out, line.start);
     putInt32(out, line.numberPosition);
@@ -131,7 +134,6 @@ void writeIdxFile(std::string_view path, const IdxFile& f) {
     IdxHeader header = f.header;
     header.cardsInFile = static_cast<std::int32_t>(f.records.size());
     AtomicFileWriter out{std::string(path)};
-    out.buffer().reserve((f.records.size() + 1) * kIdxRecordSize);
     out.write(encodeIdxHeader(header));
     for (const IdxRecord& r : f.records) out.write(encodeIdxRecord(r));
     out.commit();
@@ -142,9 +144,24 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
     OrdHeader header = h;
     header.lineCount = static_cast<std::int32_t>(lines.size());
     AtomicFileWriter out{std::string(path)};
-    out.buffer().reserve((lines.size() + 1) * kOrdRecordSize);
     out.write(encodeOrdHeader(header));
-    for (const IndexLine& line : lines) out.write(encodeOrdRecord(line, withSelection));
+    std::string record;
+    record.reserve(kOrdRecordSize);
+    for (size_t i = 0; i < lines.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        // After a sort the texts lie all over the heap: fetch the next ones early.
+        if (i + 8 < lines.size()) __builtin_prefetch(lines[i + 8].text.data());
+#endif
+        const IndexLine& line = lines[i];
+        record.assign(line.text, 0, kOrdTextSize);
+        record.resize(kOrdTextSize, ' ');
+        putInt32(record, line.start);
+        putInt32(record, line.numberPosition);
+        putInt32(record, line.positionInFile);
+        putInt32(record, line.cardNumber);
+        putInt16(record, withSelection && line.selected ? -1 : 0);
+        out.write(record);
+    }
     out.commit();
 }
 
@@ -178,24 +195,35 @@ std::optional<IdxFile> readIdxFile(std::string_view path, std::int64_t recordFil
 }
 
 std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFileLength) {
-    const auto bytes = readWhole(path);
-    if (!bytes || bytes->size() < kOrdRecordSize) return std::nullopt;
+    const std::int64_t length = fileLength(path);
+    if (length < kOrdRecordSize) return std::nullopt;
+    std::ifstream in(resolvePath(path), std::ios::binary);
+    if (!in) throw ZemalError::pathAccess(std::string(path));
+    std::string chunk(kOrdRecordSize, '\0');
+    if (!in.read(chunk.data(), kOrdRecordSize)) return std::nullopt;
     OrdFile f;
-    f.header = decodeOrdHeader(*bytes);
+    f.header = decodeOrdHeader(chunk);
     const std::int32_t count = f.header.lineCount;
     if (count < 0 || count > f.header.cardsInFile ||
-        count > recordsAfterHeader(bytes->size(), kOrdRecordSize)) {
+        count > recordsAfterHeader(static_cast<size_t>(length), kOrdRecordSize)) {
         return std::nullopt;
     }
     f.lines.reserve(static_cast<size_t>(count));
-    const std::string_view all(*bytes);
-    for (std::int32_t i = 1; i <= count; ++i) {
-        IndexLine line = decodeOrdRecord(all.substr(static_cast<size_t>(i) * kOrdRecordSize));
-        if (!cardFits(line.start, line.numberPosition, recordFileLength) ||
-            line.positionInFile < 1 || line.positionInFile > f.header.cardsInFile) {
-            return std::nullopt;
+    constexpr std::int32_t kChunkRecords = 10000;
+    for (std::int32_t done = 0; done < count;) {
+        const std::int32_t n = std::min(kChunkRecords, count - done);
+        chunk.resize(static_cast<size_t>(n) * kOrdRecordSize);
+        if (!in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) return std::nullopt;
+        const std::string_view all(chunk);
+        for (std::int32_t i = 0; i < n; ++i) {
+            IndexLine line = decodeOrdRecord(all.substr(static_cast<size_t>(i) * kOrdRecordSize));
+            if (!cardFits(line.start, line.numberPosition, recordFileLength) ||
+                line.positionInFile < 1 || line.positionInFile > f.header.cardsInFile) {
+                return std::nullopt;
+            }
+            f.lines.push_back(std::move(line));
         }
-        f.lines.push_back(std::move(line));
+        done += n;
     }
     return f;
 }
