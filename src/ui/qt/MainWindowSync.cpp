@@ -1,0 +1,121 @@
+// The widgets mirror the controls of the window object after every event.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/qt/ClassicPalette.h"
+#include "ui/qt/MainWindow.h"
+#include "ui/qt/TextBridge.h"
+
+namespace zemal::qt {
+
+void MainWindow::syncFromControls() {
+    ++busy_;
+    Controls& c = w_.controls();
+    setWindowTitle(toQString(c.title));
+    txtMirror_->show(c.txt);
+    dialMirror_->show(c.txtDial);
+    showPassword(c);
+    listeMirror_->show(c.liste);
+    recMirror_->show(c.listeRec);
+    showButton(cmdFiche_, c.cmdFiche);
+    showButton(cmdDivers_, c.cmdDivers);
+    showButton(cmdSecondaire_, c.cmdSecondaire);
+    showButton(cmdQuitter_, c.cmdQuitter);
+    if (panels_->show(c.panels)) setTabOrder();
+    menus_->show(c.menus);
+    message_->show(c.lblMessage, c.messageSerial, c.messageColour);
+    showFontAndColours(c);
+    showFocus(c.focus);
+    --busy_;
+}
+
+void MainWindow::showButton(QPushButton* button, const Button& state) {
+    const QString caption = toQString(state.caption);
+    if (button->text() != caption) {
+        button->setText(caption);
+        button->setAccessibleName(withoutAccessKeys(caption));
+    }
+    button->setVisible(state.visible);
+}
+
+void MainWindow::showPassword(const Controls& c) {
+    lblPasse_->setText(toQString(c.lblPasse.caption));
+    lblPasse_->setVisible(c.lblPasse.visible);
+    txtPasse_->setVisible(c.txtPasse.visible);
+    txtPasse_->setReadOnly(c.txtPasse.locked);
+    const QString text = toQString(c.txtPasse.text);
+    if (txtPasse_->text() != text) txtPasse_->setText(text);
+    const int caret = static_cast<int>(
+        toQString(c.txtPasse.text.substr(0, static_cast<size_t>(std::max(0, c.txtPasse.caret))))
+            .size());
+    if (txtPasse_->cursorPosition() != caret) txtPasse_->setCursorPosition(caret);
+}
+
+namespace {
+
+void setColour(QWidget* widget, QPalette::ColorRole role, int number) {
+    QPalette palette = widget->palette();
+    const QColor colour = classicColour(number);
+    palette.setColor(role, colour.isValid() ? colour : QApplication::palette(widget).color(role));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+// The screen font and the colours are those of the text area and the two lists; the message
+// line and the password label have their own colour.
+void MainWindow::showFontAndColours(const Controls& c) {
+    QWidget* const shown[] = {txt_, liste_, listeRec_};
+    if (c.fontName != shownFont_ || c.fontSize != shownFontSize_) {
+        QFont font(toQString(c.fontName));
+        if (c.fontSize > 0) font.setPointSize(c.fontSize);
+        for (QWidget* w : shown) w->setFont(font);
+        shownFont_ = c.fontName;
+        shownFontSize_ = c.fontSize;
+    }
+    if (c.textColour != shownTextColour_ || c.backColour != shownBackColour_) {
+        for (QWidget* w : shown) {
+            setColour(w, QPalette::Text, c.textColour);
+            setColour(w, QPalette::Base, c.backColour);
+        }
+        shownTextColour_ = c.textColour;
+        shownBackColour_ = c.backColour;
+    }
+    setColour(lblPasse_, QPalette::WindowText, c.messageColour);
+}
+
+// Tab walks the text boxes, the lists, the controls of the panels, then the command buttons.
+void MainWindow::setTabOrder() {
+    std::vector<QWidget*> order = {txt_, txtDial_, txtPasse_, liste_, listeRec_};
+    for (QWidget* w : panels_->controls()) order.push_back(w);
+    order.insert(order.end(), {cmdFiche_, cmdDivers_, cmdSecondaire_, cmdQuitter_});
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::showFocus(const std::string& name) {
+    QWidget* widget = widgetNamed(name);
+    if (!widget || !widget->isVisibleTo(this) || !widget->isEnabled() || widget->hasFocus()) return;
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* MainWindow::widgetNamed(const std::string& name) const {
+    QWidget* const own[] = {txt_,      txtDial_,   txtPasse_,      liste_,     listeRec_,
+                            cmdFiche_, cmdDivers_, cmdSecondaire_, cmdQuitter_};
+    for (QWidget* w : own)
+        if (w->objectName().toStdString() == name) return w;
+    return panels_->widgetNamed(name);
+}
+
+std::string MainWindow::nameOf(const QWidget* widget) const {
+    QWidget* const own[] = {txt_,      txtDial_,   txtPasse_,      liste_,     listeRec_,
+                            cmdFiche_, cmdDivers_, cmdSecondaire_, cmdQuitter_};
+    for (QWidget* w : own)
+        if (w == widget) return w->objectName().toStdString();
+    return panels_->nameOf(widget);
+}
+
+}  // namespace zemal::qt

@@ -1,0 +1,83 @@
+// A program folder in a temporary folder holding one small base, a Window on it with a platform
+// that answers from queues, and the Qt main window around them, started as the program starts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Window.h"
+#include "core/TempFolder.h"
+#include "ui/qt/MainWindow.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zemal::test {
+
+// Answers the program's dialogs from queues (default answer or cancel when empty) and records
+// what it was asked.
+class AnsweringPlatform : public Platform {
+  public:
+    std::deque<std::optional<std::string>> inputAnswers;
+    std::vector<std::string> inputPrompts;
+    std::vector<std::string> boxes;
+    int beeps = 0;
+
+    MsgAnswer messageBox(const std::string& text, MsgButtons, MsgAnswer answer) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string&) override;
+    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
+    bool printerDialog() override { return false; }
+    void printBegin(bool, const FontChoice&) override {}
+    void printText(double, double, const std::string&) override {}
+    void printLine(const std::string&) override {}
+    void printEnd() override {}
+    void setClipboard(const std::string&) override {}
+    void clearClipboard() override {}
+    std::string clipboard() override { return {}; }
+    void beep() override { ++beeps; }
+    void setBusy(bool) override {}
+    void shellOpen(const std::string&) override {}
+    void openBrowser(const std::string&) override {}
+    void runProgram(const std::string&, const std::string&) override {}
+};
+
+class QtWindowTest : public ::testing::Test {
+  protected:
+    // Writes "adresse.zem" (one field "nom", one card per name) in the program folder; with no
+    // ZEMAL.INI the start-up asks for the storage folder, and the platform answers it.
+    void startOn(const std::vector<std::string>& names);
+    // Names "Nom 01" ... "Nom n".
+    static std::vector<std::string> numberedNames(int n);
+
+    QPlainTextEdit* txt() const;
+    QPushButton* button(const char* name) const;
+    QLabel* messageLabel() const;
+    QAction* action(const char* name) const;
+    // Line k (0-based) of the text shown by txt, and the widget's caret line.
+    std::string shownLine(int k) const;
+    int shownCaretLine() const;
+    int controlsCaretLine();
+
+    Controls& controls() { return window->controls(); }
+
+    TempFolder folder;
+    AnsweringPlatform platform;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<qt::MainWindow> mainWindow;
+};
+
+}  // namespace zemal::test
