@@ -116,7 +116,10 @@ std::string matchNoCase(const fs::path& folder, std::string_view wanted, bool by
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::string name = fromFsPath(it->path().filename());
         std::error_code typeError;
-        if (byStem && !it->is_regular_file(typeError)) continue;
+        // Only a file with an extension sets the spelling of its companions: the program's own
+        // executable "zemal" must not turn a new ZEMAL.INI into zemal.INI.
+        if (byStem && (!it->is_regular_file(typeError) || name.find('.') == std::string::npos))
+            continue;
         if (upper(byStem ? stemOf(name) : name) != wantedUpper) continue;
         if (best.empty() || name < best) best = name;
     }

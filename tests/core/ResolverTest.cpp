@@ -54,6 +54,12 @@ TEST_F(Resolver, NewFileTakesTheStemOfItsBase) {
     EXPECT_EQ(resolvePath(tmp.path("BASES/Absent/X.ZEM")), base / "Absent" / "X.ZEM");
 }
 
+TEST_F(Resolver, AFileWithoutExtensionLendsNoStem) {
+    touch(tmp.root() / "Bases" / "zemal");
+    const fs::path base = tmp.root() / "Bases";
+    EXPECT_EQ(resolvePath(tmp.path("BASES/ZEMAL.INI")), base / "ZEMAL.INI");
+}
+
 TEST_F(Resolver, ExactNameWinsOverOtherSpellings) {
     touch(tmp.root() / "Bases" / "ADRESSE.ZEM");
     EXPECT_EQ(resolvePath(tmp.path("Bases/ADRESSE.ZEM")), tmp.root() / "Bases" / "ADRESSE.ZEM");
