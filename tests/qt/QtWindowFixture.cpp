@@ -56,7 +56,21 @@ void QtWindowTest::startOn(const std::vector<std::string>& names) {
 
     window = std::make_unique<Window>(platform, folder.path());
     mainWindow = std::make_unique<qt::MainWindow>(*window);
+    beforeStart();
     mainWindow->resize(800, 900);
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    mainWindow->start("");
+    ASSERT_FALSE(window->ended());
+}
+
+void QtWindowTest::restart() {
+    mainWindow->close();
+    ASSERT_TRUE(window->ended());
+    mainWindow.reset();
+    window = std::make_unique<Window>(platform, folder.path());
+    mainWindow = std::make_unique<qt::MainWindow>(*window);
+    beforeStart();
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     mainWindow->start("");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <deque>
 #include <memory>
 #include <optional>
@@ -19,6 +21,11 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+
+// Qt's strings in GoogleTest's messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace zemal::test {
 
@@ -62,6 +69,10 @@ class QtWindowTest : public ::testing::Test {
     void startOn(const std::vector<std::string>& names);
     // Names "Nom 01" ... "Nom n".
     static std::vector<std::string> numberedNames(int n);
+    // Quits the program (its configuration written), then starts it again on the same folder.
+    void restart();
+    // Between the making of the main window and the start-up.
+    virtual void beforeStart() {}
 
     QPlainTextEdit* txt() const;
     QPushButton* button(const char* name) const;

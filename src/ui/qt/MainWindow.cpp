@@ -11,6 +11,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "ui/qt/MessageLabel.h"
+#include "ui/qt/PasswordBox.h"
+
 namespace zemal::qt {
 
 MainWindow::MainWindow(Window& window, QWidget* parent) : QMainWindow(parent), w_(window) {
@@ -29,6 +32,10 @@ void MainWindow::fitToScreen() {
 
 void MainWindow::start(const std::string& commandLine) {
     callWindow([&] { w_.start(commandLine); });
+}
+
+void MainWindow::setMessageVoice(MessageSpeech::Voice voice) {
+    speech_ = std::make_unique<MessageSpeech>(std::move(voice));
 }
 
 namespace {
@@ -65,10 +72,9 @@ void MainWindow::buildControls() {
     txtDial_->setContextMenuPolicy(Qt::DefaultContextMenu);
     lblPasse_ = new QLabel(central);
     lblPasse_->setObjectName(QStringLiteral("LblPasse"));
-    txtPasse_ = new QLineEdit(central);
+    txtPasse_ = new PasswordBox(central);
     txtPasse_->setObjectName(QStringLiteral("txtPasse"));
     txtPasse_->setAccessibleName(QStringLiteral("Mot de passe"));
-    txtPasse_->setEchoMode(QLineEdit::Password);
     lblPasse_->setBuddy(txtPasse_);
     liste_ = makeList("Liste", "Liste", central);
     listeRec_ = makeList("ListeRec", "Liste à cocher", central);
@@ -94,7 +100,7 @@ void MainWindow::buildControls() {
     layout->addLayout(buttonRow);
     setCentralWidget(central);
 
-    lblMessage_ = new QLabel(this);
+    lblMessage_ = new MessageLabel(this);
     lblMessage_->setObjectName(QStringLiteral("LblMessage"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setAccessibleName(QStringLiteral("Message"));
@@ -111,6 +117,7 @@ void MainWindow::buildControls() {
         PanelMirror::Handlers{
             [this](const std::string& p, size_t i, bool v) { onPanelValue(p, i, v); },
             [this](const std::string& p, size_t i, const std::string& t) { onPanelText(p, i, t); },
+            [this](const std::string& p, size_t i) { onPanelClick(p, i); },
         });
 }
 

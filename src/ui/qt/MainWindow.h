@@ -12,6 +12,7 @@
 #include "ui/qt/ListMirror.h"
 #include "ui/qt/MenuMirror.h"
 #include "ui/qt/MessageLine.h"
+#include "ui/qt/MessageSpeech.h"
 #include "ui/qt/PanelMirror.h"
 #include "ui/qt/TextBoxMirror.h"
 
@@ -33,6 +34,8 @@ class MainWindow : public QMainWindow {
     void fitToScreen();
     // Runs the start-up of the window object with the command-line text, then shows the result.
     void start(const std::string& commandLine);
+    // Speaks the messages with another voice than the system's (a test's).
+    void setMessageVoice(MessageSpeech::Voice voice);
 
   Q_SIGNALS:
     // The window object ended (quit, error exit); the application ends with that status.
@@ -56,7 +59,9 @@ class MainWindow : public QMainWindow {
     bool takeAccessKey(QObject* watched, QEvent* event);
     QPushButton* accessKeyButton(const QKeyEvent* event) const;
     bool onKeyPress(Ctl ctl, QObject* widget, QKeyEvent* event);
-    void onKeyRelease(Ctl ctl, QKeyEvent* event);
+    bool onPanelKeyPress(const std::string& name, QObject* widget, QKeyEvent* event);
+    bool isAccessKeyOfNothing(const QKeyEvent* event) const;
+    void onKeyRelease(QKeyEvent* event, const std::function<void(int code, int mods)>& raise);
     bool hasNoOwnBehaviour(Ctl ctl, const QKeyEvent* event) const;
     void passKeyToWidget(Ctl ctl, QObject* widget, QKeyEvent* event);
     void typeDeleteCharacter(Ctl ctl);
@@ -64,6 +69,9 @@ class MainWindow : public QMainWindow {
     void onFocusChanged(QWidget* now);
     void onPanelValue(const std::string& panel, size_t control, bool value);
     void onPanelText(const std::string& panel, size_t control, const std::string& text);
+    void onPanelClick(const std::string& panel, size_t control);
+    PanelControl* panelControl(const std::string& panel, size_t control);
+    std::string panelControlName(const QObject* widget) const;
     void showPopup();
     Ctl ctlOf(const QObject* widget) const;
 
@@ -97,6 +105,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<MenuMirror> menus_;
     std::unique_ptr<PanelMirror> panels_;
     std::unique_ptr<MessageLine> message_;
+    std::unique_ptr<MessageSpeech> speech_ = std::make_unique<MessageSpeech>();
 
     // Above 0 while the window object runs or the widgets are being set: the widgets' own
     // signals then come from the program, not from the user.

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -79,12 +80,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (takeAccessKey(watched, event)) return true;
     const Ctl ctl = ctlOf(watched);
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (ctl != Ctl::None) return onKeyPress(ctl, watched, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (ctl != Ctl::None) return onKeyPress(ctl, watched, key);
+            const std::string panel = panelControlName(watched);
+            if (!panel.empty()) return onPanelKeyPress(panel, watched, key);
             break;
-        case QEvent::KeyRelease:
-            if (ctl != Ctl::None) onKeyRelease(ctl, static_cast<QKeyEvent*>(event));
+        }
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const std::string panel = panelControlName(watched);
+            if (ctl != Ctl::None)
+                onKeyRelease(key, [&](int code, int mods) { w_.keyUp(ctl, code, mods); });
+            else if (!panel.empty())
+                onKeyRelease(key, [&](int code, int mods) { w_.panelKeyUp(panel, code, mods); });
             break;
+        }
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
                 (watched == txt_->viewport() || watched == centralWidget() ||
@@ -126,11 +137,15 @@ QPushButton* MainWindow::accessKeyButton(const QKeyEvent* event) const {
     return nullptr;
 }
 
-bool MainWindow::onKeyPress(Ctl ctl, QObject* widget, QKeyEvent* event) {
+// Alt with a character is an access key; the buttons and the menus that mark a letter took
+// theirs before, so this one belongs to nothing.
+bool MainWindow::isAccessKeyOfNothing(const QKeyEvent* event) const {
     const int mods = modifierMask(event->modifiers());
-    // Alt with a character is an access key; the buttons and the menus that mark a letter took
-    // theirs before, so this one belongs to nothing.
-    if ((mods & (kAlt | kCtrl)) == kAlt && !event->text().trimmed().isEmpty()) return true;
+    return (mods & (kAlt | kCtrl)) == kAlt && !event->text().trimmed().isEmpty();
+}
+
+bool MainWindow::onKeyPress(Ctl ctl, QObject* widget, QKeyEvent* event) {
+    if (isAccessKeyOfNothing(event)) return true;
     pressedKeys_.insert(event->key());
     if (const std::optional<char> ch = characterOf(*event)) {
         bool swallowed = false;
@@ -142,6 +157,25 @@ bool MainWindow::onKeyPress(Ctl ctl, QObject* widget, QKeyEvent* event) {
         }
     }
     if (!hasNoOwnBehaviour(ctl, event)) passKeyToWidget(ctl, widget, event);
+    return true;
+}
+
+// A control of a panel: the character event, then, unless the program swallowed the character,
+// the control's own behaviour (Space sets an option or flips a check box, a text box types).
+// The program may rebuild the panel while it runs: the control may be gone after it.
+bool MainWindow::onPanelKeyPress(const std::string& name, QObject* widget, QKeyEvent* event) {
+    if (isAccessKeyOfNothing(event)) return true;
+    pressedKeys_.insert(event->key());
+    const QPointer<QObject> control(widget);
+    if (const std::optional<char> ch = characterOf(*event)) {
+        bool swallowed = false;
+        callWindow([&] { swallowed = w_.panelKeyChar(name, *ch); });
+        if (swallowed || finished_ || !control) return true;
+    }
+    ++inWidgetKey_;
+    control->event(event);
+    --inWidgetKey_;
+    afterEvent();
     return true;
 }
 
@@ -185,14 +219,14 @@ void MainWindow::readBackCaret(Ctl ctl) {
 // Auto-repeat: Qt gives a release for every repeated press, and each one raises the key-release
 // event. The program acts on key release, so holding Down walks the text area line by line and
 // pages at its edge, as the user expects from a held key.
-void MainWindow::onKeyRelease(Ctl ctl, QKeyEvent* event) {
+void MainWindow::onKeyRelease(QKeyEvent* event, const std::function<void(int, int)>& raise) {
     const int qtKey = event->key();
     if (!pressedKeys_.contains(qtKey)) return;
     if (!event->isAutoRepeat()) pressedKeys_.remove(qtKey);
     const int code = virtualKeyOf(qtKey);
     if (code == 0) return;
     const int mods = modifierMask(event->modifiers());
-    callWindow([&] { w_.keyUp(ctl, code, mods); });
+    callWindow([&] { raise(code, mods); });
 }
 
 void MainWindow::onFocusChanged(QWidget* now) {
@@ -206,18 +240,42 @@ void MainWindow::onFocusChanged(QWidget* now) {
         w_.controls().focus = name;  // a panel control: the window object has no event for it
 }
 
+PanelControl* MainWindow::panelControl(const std::string& panel, size_t control) {
+    auto it = w_.controls().panels.find(panel);
+    if (it == w_.controls().panels.end() || control >= it->second.controls.size()) return nullptr;
+    return &it->second.controls[control];
+}
+
+// An option button the user chooses is an event of the window; a check box only changes its
+// value, which the program reads when it needs it.
 void MainWindow::onPanelValue(const std::string& panel, size_t control, bool value) {
     if (busy_ > 0) return;
-    auto it = w_.controls().panels.find(panel);
-    if (it != w_.controls().panels.end() && control < it->second.controls.size())
-        it->second.controls[control].value = value;
+    PanelControl* pc = panelControl(panel, control);
+    if (!pc) return;
+    if (pc->kind == PanelControl::Kind::Option && value) {
+        const std::string name = pc->name;
+        callWindowFromSignal([&] { w_.panelOption(name); });
+        return;
+    }
+    pc->value = value;
 }
 
 void MainWindow::onPanelText(const std::string& panel, size_t control, const std::string& text) {
     if (busy_ > 0) return;
-    auto it = w_.controls().panels.find(panel);
-    if (it != w_.controls().panels.end() && control < it->second.controls.size())
-        it->second.controls[control].caption = text;
+    if (PanelControl* pc = panelControl(panel, control)) pc->caption = text;
+}
+
+void MainWindow::onPanelClick(const std::string& panel, size_t control) {
+    if (busy_ > 0) return;
+    const PanelControl* pc = panelControl(panel, control);
+    if (!pc) return;
+    const std::string name = pc->name;
+    callWindowFromSignal([&] { w_.panelClick(name); });
+}
+
+std::string MainWindow::panelControlName(const QObject* widget) const {
+    const auto* w = qobject_cast<const QWidget*>(widget);
+    return w ? panels_->nameOf(w) : std::string();
 }
 
 Ctl MainWindow::ctlOf(const QObject* widget) const {

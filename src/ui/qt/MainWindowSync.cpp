@@ -27,9 +27,12 @@ void MainWindow::syncFromControls() {
     showButton(cmdQuitter_, c.cmdQuitter);
     if (panels_->show(c.panels)) setTabOrder();
     menus_->show(c.menus);
-    message_->show(c.lblMessage, c.messageSerial, c.messageColour);
     showFontAndColours(c);
     showFocus(c.focus);
+    // Last, so that what a screen reader says of the caret or of the focused control does not
+    // cut the message short: the message is what the user waits for.
+    message_->show(c.lblMessage, c.messageSerial, c.messageColour);
+    speech_->show(c.lblMessage.caption, c.messageSerial, c.speakMessages);
     --busy_;
 }
 

@@ -31,7 +31,7 @@ bool PanelMirror::show(const std::map<std::string, Panel>& panels) {
         if (!view.box) {
             view.box = new QGroupBox(host_->parentWidget());
             view.box->setObjectName(QString::fromStdString(name));
-            view.box->setAccessibleName(toQString(name));
+            view.box->setAccessibleName(accessibleTitle(name));
             host_->addWidget(view.box);
         }
         if (view.shape != shapeOf(panel)) {
@@ -101,10 +101,14 @@ QWidget* PanelMirror::makeControl(const std::string& panel, size_t index,
             widget = e;
             break;
         }
-        case Kind::Button:
-            // TODO(window): connect the click once the window object has an event for panel buttons
-            widget = new QPushButton(parent);
+        case Kind::Button: {
+            auto* b = new QPushButton(parent);
+            b->setAutoDefault(false);
+            QObject::connect(b, &QPushButton::clicked, b,
+                             [this, panel, index] { handlers_.clicked(panel, index); });
+            widget = b;
             break;
+        }
         case Kind::Label:
             widget = new QLabel(parent);
             break;
@@ -125,6 +129,19 @@ void PanelMirror::showControl(QWidget* widget, const PanelControl& control) {
     } else if (auto* l = qobject_cast<QLabel*>(widget)) {
         l->setText(caption);
     }
+}
+
+QString PanelMirror::accessibleTitle(const std::string& name) {
+    static const std::map<std::string, const char*> kTitles = {
+        {"FrameCorbeille", "Corbeille"},
+        {"FrameExporter", "Exportation"},
+        {"FrameEnveloppe", "Enveloppe"},
+        {"FrameEntete", "En-t\xEAte"},
+    };
+    const auto it = kTitles.find(name);
+    if (it != kTitles.end()) return toQString(it->second);
+    const std::string frame = "Frame";
+    return toQString(name.rfind(frame, 0) == 0 ? name.substr(frame.size()) : name);
 }
 
 QWidget* PanelMirror::widgetNamed(const std::string& name) const {

@@ -20,6 +20,7 @@ class PanelMirror {
         std::function<void(const std::string& panel, size_t control, bool value)> valueChanged;
         std::function<void(const std::string& panel, size_t control, const std::string& text)>
             textEdited;
+        std::function<void(const std::string& panel, size_t control)> clicked;
     };
 
     PanelMirror(QVBoxLayout* host, Handlers handlers)
@@ -34,6 +35,10 @@ class PanelMirror {
     QWidget* widgetNamed(const std::string& name) const;
     // The name of the panel control shown by `widget`, or "".
     std::string nameOf(const QWidget* widget) const;
+
+    // What a screen reader says for a panel: its name without the "Frame" of the control names,
+    // in words ("FrameCorbeille" -> "Corbeille").
+    static QString accessibleTitle(const std::string& name);
 
   private:
     struct View {
