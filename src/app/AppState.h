@@ -92,6 +92,7 @@ struct AppState {
     bool sortingOn = true;
     bool dayNameOnDates = false;
     bool keyHelpMode = false;
+    bool speakMessages = false;  // the program reads its messages aloud (SpeechOption.h)
 
     DialogFlags flags;
     std::string lastMessage;

@@ -169,8 +169,8 @@ void BaseListOps::mnuEffaceListeFichier() {
     RefreshBaseMenus();
 }
 
-bool BaseListOps::offerToSaveBeforeClosing(int) {
-    return true;
+bool BaseListOps::offerToSaveBeforeClosing(int slot) {
+    return w_.saving.EnregistrerAvantFermeture(slot);
 }
 
 }  // namespace zemal

@@ -40,8 +40,8 @@ class BaseListOps {
     // editor exists: the current slot gets an empty untitled base with one alphanumérique field
     // "nom".
     void openEmptyUntitledBase();
-    // Stands where a changed base is offered for saving, until saving exists: no command can
-    // change a base yet, so there is nothing to offer and the caller goes on.
+    // Offers to save the base of `slot` when it changed (EnregistrerAvantFermeture); false when
+    // the user cancelled: the caller abandons.
     bool offerToSaveBeforeClosing(int slot);
 
   private:

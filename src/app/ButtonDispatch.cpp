@@ -4,6 +4,7 @@
 #include "app/Captions.h"
 #include "app/Modes.h"
 #include "app/Window.h"
+#include "core/Text.h"
 
 namespace zemal {
 
@@ -15,6 +16,15 @@ void Modes::clickCmdFiche() {
         w_.view.BuildSelectedView();
     } else if (shown == caption::Fiche) {
         w_.view.ShowCard();
+    } else if (startsWith(shown, caption::ChampSuivant)) {
+        w_.cardEntry.ChampAvant();
+        w_.controls().focus = "txtDial";
+    } else if (shown == caption::OK && w_.trash.panelShown()) {
+        w_.trash.ValidationCorbeille();
+    } else if (shown == caption::OK && w_.state.flags.creationOpen) {
+        w_.cardEntry.RetourCreationFiche();
+    } else if (shown == caption::OK && w_.state.flags.modificationOpen) {
+        w_.cardEntry.SauveFiche();
     }
 }
 
@@ -24,10 +34,27 @@ void Modes::clickCmdDivers() {
         LitIndex();
     } else if (shown == caption::Selection) {
         w_.view.BuildSelectedView();
+    } else if (shown == caption::ModifFiche) {
+        w_.cardEntry.ModifFiche();
+    } else if (shown == caption::CreationFiche) {
+        w_.cardEntry.creationFiche();
+    } else if (shown == caption::ChampPrecedent) {
+        w_.cardEntry.ChampPrecedent();
+        w_.controls().focus = "txtDial";
+    } else if (shown == caption::Recuperation) {
+        w_.trash.RecuperationFicheCorbeille();
+        w_.controls().focus = "txt";
     }
 }
 
-void Modes::clickCmdSecondaire() {}
+void Modes::clickCmdSecondaire() {
+    const std::string& shown = w_.controls().cmdSecondaire.caption;
+    if (shown == caption::OK && w_.state.flags.creationOpen) {
+        w_.cardEntry.RetourCreationFiche();
+    } else if (shown == caption::OK && w_.state.flags.modificationOpen) {
+        w_.cardEntry.SauveFiche();
+    }
+}
 
 void Modes::clickCmdQuitter() {
     const std::string shown = w_.controls().cmdQuitter.caption;
@@ -36,7 +63,14 @@ void Modes::clickCmdQuitter() {
     } else if (shown == caption::Index) {
         // Only the field renaming list gives "&Index" a meaning here.
     } else if (shown == caption::Annuler) {
-        LitIndex();
+        if (w_.state.flags.trashViewActive)
+            w_.trash.leaveTrashView();
+        else if (w_.trash.panelShown())
+            w_.trash.closePanel();
+        else if (w_.cardEntry.isOpen())
+            w_.cardEntry.abandon();
+        else
+            LitIndex();
         w_.controls().focus = "txt";
     } else if (shown == caption::Quitter) {
         w_.life.QuitProgram();

@@ -32,5 +32,11 @@ inline constexpr const char* RetourPrimaire = "Retour primaire";
 
 // Dialogs.
 inline constexpr const char* OK = "O&K";
+// Card entry: "Champ &suivant" is followed by the name of the field it leads to.
+inline constexpr const char* ChampSuivant = "Champ &suivant";
+inline constexpr const char* ChampPrecedent =
+    "Champ &pr\xE9"
+    "c\xE9"
+    "dent";
 
 }  // namespace zemal::caption

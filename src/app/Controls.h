@@ -66,6 +66,9 @@ struct Controls {
     // that a front end can have a repeated message spoken again.
     Label lblMessage{"", true};
     unsigned messageSerial = 0;
+    // Set while the program reads its messages aloud itself: the front end speaks each new
+    // write of the message line.
+    bool speakMessages = false;
 
     TextBox txt;
     TextBox txtDial;

@@ -93,6 +93,7 @@ void IndexOps::LoadOrRebuild() {
 
 void IndexOps::EcritNomCopie() {
     Window::ProcScope scope(w_, "EcritNomCopie");
+    w_.trash.dropTrashView();
     AppState& s = w_.state;
     if (s.indexCount() == 0) return;
     // The index view is shown (key-help mode empties the text area).

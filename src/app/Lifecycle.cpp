@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/MenuTable.h"
 #include "app/SessionRecovery.h"
+#include "app/SpeechOption.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Numbers.h"
@@ -73,6 +74,7 @@ bool Lifecycle::readConfiguration() {
     s.trashFolder = WithTrailingBackslash(s.defaultFolder + "corbeille");
     createFolder(s.trashFolder);
     w_.viewState.prefixMode = o.PositionBySuccessiveLetters;
+    applySpeechOption(w_);
     return true;
 }
 

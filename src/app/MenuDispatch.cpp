@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/MenuTable.h"
+#include "app/SpeechOption.h"
 #include "app/Window.h"
 
 namespace zemal {
@@ -22,8 +23,22 @@ constexpr MenuCommand kCommands[] = {
     {"mnuFichierPrecedent", [](Window& w, int) { w.bases.mnuFichierPrecedent(); }},
     {"mnuFichierSuivant", [](Window& w, int) { w.bases.mnuFichierSuivant(); }},
     {"mnuFermer", [](Window& w, int) { w.bases.mnuFermer(); }},
+    {"mnuEnregistrer", [](Window& w, int) { w.saving.mnuEnregistrer(); }},
+    {"mnuEnregistrerSous", [](Window& w, int) { w.saving.mnuEnregistrerSous(); }},
+    {"mnuRenommerBase", [](Window& w, int) { w.saving.mnuRenommerBase(); }},
+    {"mnuEffacerBase", [](Window& w, int) { w.saving.mnuEffacerBase(); }},
     {"mnuEffaceListeFichier", [](Window& w, int) { w.bases.mnuEffaceListeFichier(); }},
     {"mnuQuitter", [](Window& w, int) { w.life.QuitProgram(); }},
+    {"mnuCreationFiche", [](Window& w, int) { w.cardEntry.creationFiche(); }},
+    {"mnuModifFiche", [](Window& w, int) { w.cardEntry.mnuModifFiche(); }},
+    {"mnuValidationFiche", [](Window& w, int) { w.cardEntry.mnuValidationFiche(); }},
+    {"mnuChampPrecedent", [](Window& w, int) { w.cardEntry.mnuChampPrecedent(); }},
+    {"mnuChampSuivant", [](Window& w, int) { w.cardEntry.mnuChampSuivant(); }},
+    {"mnuEffaceMot", [](Window& w, int) { w.lineEditing.EffaceMot(); }},
+    {"mnuEffaceMotGauche", [](Window& w, int) { w.lineEditing.EffaceMotGauche(); }},
+    {"mnucopierContexte", [](Window& w, int) { w.lineEditing.mnucopierContexte(); }},
+    {"mnucollerContexte", [](Window& w, int) { w.lineEditing.mnucollerContexte(); }},
+    {"mnuviderContexte", [](Window& w, int) { w.lineEditing.mnuviderContexte(); }},
     {"mnuPremiereFiche", [](Window& w, int) { w.keys.FirstCard(); }},
     {"mnuDerniereFiche", [](Window& w, int) { w.keys.LastCard(); }},
     {"mnuFichePrecedente", [](Window& w, int) { w.keys.PreviousCard(false); }},
@@ -31,11 +46,20 @@ constexpr MenuCommand kCommands[] = {
     {"mnuFicheSuivanteMemeChamp", [](Window& w, int) { w.keys.NextCard(true); }},
     {"MnuNomChamp", [](Window& w, int) { w.view.MnuNomChamp(); }},
     {"MnuAfficheSelection", [](Window& w, int) { w.view.BuildSelectedView(); }},
+    {"MnuSelection", [](Window& w, int) { w.marks.MnuSelection(); }},
+    {"MnuDeSelection", [](Window& w, int) { w.marks.MnuDeSelection(); }},
+    {"MnuSelectionTout", [](Window& w, int) { w.marks.MnuSelectionTout(); }},
+    {"MnuDeSelectionTout", [](Window& w, int) { w.marks.MnuDeSelectionTout(); }},
+    {"mnuEffaceFiche", [](Window& w, int) { w.trash.EffaceFiche(); }},
+    {"mnuEffaceFicheDefinitif", [](Window& w, int) { w.trash.EffaceFicheDefinitif(); }},
+    {"MnuEffaceSelection", [](Window& w, int) { w.trash.EffaceSelection(); }},
+    {"mnuCorbeille", [](Window& w, int) { w.trash.mnuCorbeille(); }},
     {"mnuDossierStockage", [](Window& w, int) { w.life.mnuDossierStockage(); }},
     {"mnuDeuxFichiers", [](Window& w, int) { w.life.mnuDeuxFichiers(); }},
     {"mnuTriAlpha", [](Window& w, int) { w.life.mnuTriAlpha(); }},
     {"mnuNomDuJour", [](Window& w, int) { w.life.mnuNomDuJour(); }},
     {"mnuPositionIndex", [](Window& w, int) { w.life.mnuPositionIndex(); }},
+    {"mnuLectureVocale", [](Window& w, int) { mnuLectureVocale(w); }},
     {"mnuReIndexation", [](Window& w, int) { w.indexOps.mnuReIndexation(); }},
     {"mnuAideTouche", [](Window& w, int) { w.keyHelp.mnuAideTouche(); }},
 };

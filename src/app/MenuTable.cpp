@@ -177,6 +177,7 @@ const std::vector<MenuEntry>& menuTable() {
          "Choix de la couleur de l'\xE9"
          "cran",
          1, ""},
+        {"mnuLectureVocale", 0, "Lecture vocale des messages : sans", 1, ""},
         {"", 0, "", 1, ""},
         {"mnuParametreImprimer", 0, "Choix de l'imprimante", 1, ""},
         {"mnuPoliceImprimante", 0, "Choix de la police de l'imprimante", 1, ""},

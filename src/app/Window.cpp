@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/ZemalError.h"
@@ -39,6 +40,11 @@ Window::Window(Platform& platform, std::string programFolder)
       indexOps(*this),
       view(*this),
       keys(*this),
+      cardEntry(*this),
+      lineEditing(*this),
+      trash(*this),
+      marks(*this),
+      saving(*this),
       platform_(platform) {
     state.programFolder = std::move(programFolder);
 }
@@ -87,6 +93,7 @@ bool Window::keyChar(Ctl c, char ch) {
     bool swallowed = false;
     guard("KeyPress", [&] {
         if (c == Ctl::Txt) swallowed = keys.onTxtChar(ch);
+        if (c == Ctl::TxtDial) swallowed = cardEntry.onDialChar(ch);
     });
     return swallowed;
 }
@@ -94,10 +101,15 @@ bool Window::keyChar(Ctl c, char ch) {
 void Window::keyUp(Ctl c, int keyCode, int modifiers) {
     guard("KeyUp", [&] {
         if (c == Ctl::Txt) keys.onTxtKeyUp(keyCode, modifiers);
+        if (c == Ctl::TxtDial) cardEntry.onDialKeyUp(keyCode, modifiers);
     });
 }
 
-void Window::textChanged(Ctl) {}
+void Window::textChanged(Ctl c) {
+    guard("Change", [&] {
+        if (c == Ctl::TxtDial) cardEntry.onDialTextChanged();
+    });
+}
 
 void Window::click(Ctl button) {
     guard("Click", [&] {
@@ -124,8 +136,32 @@ void Window::listTick(int line, bool ticked) {
 
 void Window::focus(Ctl c) { controls_.focus = ctlName(c); }
 
+// Only the export and envelope panels have buttons; they take their clicks here as they come.
+void Window::panelClick(const std::string&) {}
+
+bool Window::panelKeyChar(const std::string& name, char ch) {
+    bool swallowed = false;
+    const std::string procedure = name + "_KeyPress";
+    guard(procedure.c_str(), [&] { swallowed = trash.panelKeyChar(name, ch); });
+    return swallowed;
+}
+
+// No panel control acts on a key release yet.
+void Window::panelKeyUp(const std::string&, int, int) {}
+
+// The option becomes the chosen one of its panel, whether or not the front end showed it so.
+void Window::panelOption(const std::string& name) {
+    for (auto& [panelName, panel] : controls_.panels) {
+        const bool here = std::any_of(panel.controls.begin(), panel.controls.end(),
+                                      [&](const PanelControl& pc) { return pc.name == name; });
+        if (!here) continue;
+        for (PanelControl& pc : panel.controls)
+            if (pc.kind == PanelControl::Kind::Option) pc.value = pc.name == name;
+    }
+}
+
 void Window::rightClick() {
-    guard("Form_MouseDown", [&] { life.rightClick(); });
+    guard("Form_MouseDown", [&] { lineEditing.Popup(); });
 }
 
 void Window::close() {

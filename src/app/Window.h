@@ -16,6 +16,11 @@
 #include "app/Lifecycle.h"
 #include "app/Modes.h"
 #include "app/Platform.h"
+#include "app/SaveOps.h"
+#include "edit/CardEntry.h"
+#include "edit/LineEditing.h"
+#include "trash/CardMarks.h"
+#include "trash/Trash.h"
 #include "view/Keyboard.h"
 #include "view/ViewState.h"
 #include "view/Views.h"
@@ -61,6 +66,13 @@ public:
     void focus(Ctl c);
     void rightClick();
     void close();
+    // Events of the controls of the panels (FrameCorbeille, ...), named by their control names.
+    // The character event returns true when the program swallowed the character. An option
+    // button chosen by the user raises panelOption.
+    void panelClick(const std::string& name);
+    bool panelKeyChar(const std::string& name, char ch);
+    void panelKeyUp(const std::string& name, int keyCode, int modifiers);
+    void panelOption(const std::string& name);
 
     Controls& controls() { return controls_; }
     Platform& platform() { return platform_; }
@@ -80,6 +92,11 @@ public:
     IndexOps indexOps;
     Views view;
     Keyboard keys;
+    CardEntry cardEntry;
+    LineEditing lineEditing;
+    Trash trash;
+    CardMarks marks;
+    SaveOps saving;
 
     // Shortcut used everywhere.
     void ShowMessage(const std::string& text) { modes.ShowMessage(text); }

@@ -78,8 +78,6 @@ void Keyboard::onEnter() {
     }
 }
 
-// The pop-up menu keys, the marking keys (Shift+arrows in the index, Ctrl+Space), Delete and
-// Ctrl+Shift+S call commands that come with their own issues.
 void Keyboard::onTxtKeyUp(int keyCode, int modifiers) {
     ViewState& v = w_.viewState;
     const bool cardView = v.viewMode == 2;
@@ -91,10 +89,21 @@ void Keyboard::onTxtKeyUp(int keyCode, int modifiers) {
         v.typedPrefix.clear();
     switch (keyCode) {
         case key::Up:
+            if (shift && !cardView) w_.marks.MnuSelection();
             onUp(cardView, ctrl, shift);
             break;
         case key::Down:
+            if (shift && v.viewMode == 1) w_.marks.MnuSelection();
             onDown(cardView, ctrl);
+            break;
+        case key::Space:
+            if (ctrl) w_.marks.MnuDeSelection();
+            break;
+        case key::Delete:
+            if (shift)
+                w_.trash.EffaceFicheDefinitif();
+            else
+                w_.trash.EffaceFiche();
             break;
         case key::PageUp:
             if (!ctrl)
@@ -117,6 +126,15 @@ void Keyboard::onTxtKeyUp(int keyCode, int modifiers) {
             break;
         case key::End:
             if (ctrl) TextBottom();
+            break;
+        case 'S':
+            if (ctrl && shift) w_.saving.mnuEnregistrerSous();
+            break;
+        case key::F10:
+            if (shift) w_.lineEditing.Popup();
+            break;
+        case key::Apps:
+            w_.lineEditing.Popup();
             break;
         default:
             break;

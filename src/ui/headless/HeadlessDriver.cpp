@@ -5,6 +5,8 @@
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
+#include "store/BaseCheck.h"
+#include "store/BaseNames.h"
 #include "ui/headless/ControlLookup.h"
 #include "ui/headless/WindowDump.h"
 
@@ -52,6 +54,9 @@ bool HeadlessDriver::execute(const Statement& st) {
             return true;
         case Op::Clipboard:
             platform_.putOnClipboard(st.text);
+            return true;
+        case Op::CheckBase:
+            checkBase(st);
             return true;
         case Op::Unknown:
             fail(st, "unknown statement " + st.name);
@@ -194,8 +199,10 @@ void HeadlessDriver::click(const Statement& st) {
         fail(st, "unknown button " + st.name);
     else if (!slot.panel->visible)
         fail(st, st.name + " is hidden");
+    else if (!slot.control->enabled)
+        fail(st, st.name + " is disabled");
     else
-        fail(st, "the window takes no click on " + st.name);
+        window_.panelClick(st.name);
 }
 
 void HeadlessDriver::typeText(const Statement& st) {
@@ -257,7 +264,10 @@ void HeadlessDriver::setPanelControl(const Statement& st) {
         return fail(st, st.name + " is not " + kWhat[static_cast<int>(wanted)]);
     if (!slot.panel->visible) return fail(st, st.name + " is hidden");
     if (!slot.control->enabled) return fail(st, st.name + " is disabled");
-    if (wanted == Kind::Option) selectOption(slot);
+    if (wanted == Kind::Option) {
+        selectOption(slot);
+        window_.panelOption(st.name);
+    }
     if (wanted == Kind::Check) slot.control->value = st.on;
     if (wanted == Kind::Text) slot.control->caption = st.text;
 }
@@ -273,6 +283,28 @@ void HeadlessDriver::focus(const Statement& st) {
         window_.focus(ctl);
     else
         c.focus = st.name;
+}
+
+// The record file named (or the working copy of the current base) against its index and order
+// files kept beside it.
+void HeadlessDriver::checkBase(const Statement& st) {
+    std::string record;
+    if (st.name == "current") {
+        if (!started_) return fail(st, "the program is not started");
+        record = window_.state.slot().workingRecordFile;
+    } else {
+        record = isFullPath(st.text) ? st.text : programFolder_ + st.text;
+    }
+    const std::string order = NomCompagnon(record, "ord");
+    std::vector<std::string> problems;
+    try {
+        problems = zemal::checkBase(record, NomCompagnon(record, "idx"),
+                                    FichierExiste(order) ? std::optional(order) : std::nullopt);
+    } catch (const ZemalError& e) {
+        problems = {e.description()};
+    }
+    if (problems.empty()) out_.line("checkbase ok");
+    for (const std::string& p : problems) out_.line("checkbase: " + plain(p));
 }
 
 void HeadlessDriver::printLines(const std::vector<std::string>& lines) {

@@ -25,13 +25,18 @@ std::optional<std::string> KeyPlayer::press(const KeyStroke& k) {
     } else {
         const Ctl ctl = ctlFromName(focus);
         const std::optional<char> ch = characterOf(k);
-        const bool swallowed = ch && ctl != Ctl::None && w_.keyChar(ctl, *ch);
+        const bool onPanel = ctl == Ctl::None && findPanelControl(c, focus).control != nullptr;
+        const bool swallowed = ch && (ctl != Ctl::None ? w_.keyChar(ctl, *ch)
+                                                       : onPanel && w_.panelKeyChar(focus, *ch));
         if (w_.ended()) return std::nullopt;
         if (!swallowed) ownBehaviour(focus, k, ch);
         if (w_.ended()) return std::nullopt;
     }
     const Ctl after = ctlFromName(c.focus);
-    if (after != Ctl::None) w_.keyUp(after, k.code, k.modifiers);
+    if (after != Ctl::None)
+        w_.keyUp(after, k.code, k.modifiers);
+    else if (findPanelControl(c, c.focus).control != nullptr)
+        w_.panelKeyUp(c.focus, k.code, k.modifiers);
     return std::nullopt;
 }
 
@@ -139,7 +144,10 @@ void KeyPlayer::panelBehaviour(PanelSlot slot, std::optional<char> ch) {
     if (!ch) return;
     using Kind = PanelControl::Kind;
     PanelControl& pc = *slot.control;
-    if (pc.kind == Kind::Option && *ch == ' ') selectOption(slot);
+    if (pc.kind == Kind::Option && *ch == ' ') {
+        selectOption(slot);
+        w_.panelOption(pc.name);
+    }
     if (pc.kind == Kind::Check && *ch == ' ') pc.value = !pc.value;
     if (pc.kind != Kind::Text) return;
     if (*ch == '\b' && !pc.caption.empty()) pc.caption.pop_back();

@@ -272,6 +272,11 @@ bool parseArguments(Args& a, Statement& st) {
         case Op::RightClick:
         case Op::Close:
             return a.counts(0, 0);
+        case Op::CheckBase:
+            if (!a.counts(1, 1)) return false;
+            if (a.isWord(1, "current")) return a.word(1, st.name);
+            if (!a.isString(1)) return a.fail("expects current or a string in quotes");
+            return a.string(1, st.text);
         default:
             return true;
     }
@@ -279,18 +284,19 @@ bool parseArguments(Args& a, Statement& st) {
 
 Op opOf(std::string_view word) {
     static const std::pair<const char*, Op> kOps[] = {
-        {"clock", Op::Clock},     {"write", Op::Write},
-        {"start", Op::Start},     {"menu", Op::Menu},
-        {"click", Op::Click},     {"key", Op::Key},
-        {"type", Op::Type},       {"caret", Op::Caret},
-        {"select", Op::Select},   {"tick", Op::Tick},
-        {"untick", Op::Untick},   {"option", Op::Option},
-        {"check", Op::Check},     {"fill", Op::Fill},
-        {"focus", Op::Focus},     {"rightclick", Op::RightClick},
-        {"close", Op::Close},     {"dump", Op::Dump},
-        {"answer", Op::Answer},   {"input", Op::Input},
-        {"file", Op::File},       {"font", Op::Font},
-        {"printer", Op::Printer}, {"clipboard", Op::Clipboard},
+        {"clock", Op::Clock},         {"write", Op::Write},
+        {"start", Op::Start},         {"menu", Op::Menu},
+        {"click", Op::Click},         {"key", Op::Key},
+        {"type", Op::Type},           {"caret", Op::Caret},
+        {"select", Op::Select},       {"tick", Op::Tick},
+        {"untick", Op::Untick},       {"option", Op::Option},
+        {"check", Op::Check},         {"fill", Op::Fill},
+        {"focus", Op::Focus},         {"rightclick", Op::RightClick},
+        {"close", Op::Close},         {"dump", Op::Dump},
+        {"answer", Op::Answer},       {"input", Op::Input},
+        {"file", Op::File},           {"font", Op::Font},
+        {"printer", Op::Printer},     {"clipboard", Op::Clipboard},
+        {"checkbase", Op::CheckBase},
     };
     for (const auto& [name, op] : kOps)
         if (word == name) return op;

@@ -41,13 +41,14 @@ enum class Op {
     Font,
     Printer,
     Clipboard,
+    CheckBase,
     Unknown,
 };
 
 struct Statement {
     Op op = Op::Unknown;
     int line = 0;
-    std::string name;      // control or menu name; the word of an unknown statement
+    std::string name;      // control or menu name; the word of an unknown statement; `current`
     std::string text;      // the (first) string, Windows-1252
     std::string text2;     // the second string of `write`
     int number = 0;        // menu index, caret line, list line, font size

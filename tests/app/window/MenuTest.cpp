@@ -45,7 +45,7 @@ TEST(MenuTableTest, CommandsAvailableNowAreItemsOfTheTable) {
         EXPECT_TRUE(findMenu(name) != nullptr || findMenu(name, 1) != nullptr) << name;
     }
     for (const char* name :
-         {"mnuEnregistrer", "mnuCreationFiche", "mnucollerContexte", "mnuFichier", "Popup"})
+         {"mnuImprimer", "mnuRemplacerChaine", "MnuCritereRecherche", "mnuFichier", "Popup"})
         EXPECT_FALSE(menuAvailable(name)) << name;
 }
 
@@ -53,7 +53,7 @@ TEST_F(WindowTest, MenuRefusesUnknownAndLaterCommands) {
     writeConfig({writeBase("a", {"un"})});
     start();
     EXPECT_FALSE(w().menu("mnuInconnu"));
-    EXPECT_FALSE(w().menu("mnuEnregistrer"));
+    EXPECT_FALSE(w().menu("mnuImprimer"));
     EXPECT_FALSE(w().menu("mnuOuvrirSousMenu", 16));
     EXPECT_FALSE(w().menu("mnuQuitter", 2));
     EXPECT_FALSE(w().ended());
@@ -68,7 +68,7 @@ TEST_F(WindowTest, RightClickAsksForThePopupWithPastingDisabledWhileBrowsing) {
     EXPECT_TRUE(controls().popupRequested);
     EXPECT_FALSE(menuItem("mnucollerContexte", 0).enabled);
     controls().popupRequested = false;
-    state().flags.creationOpen = true;
+    state().flags.modificationOpen = true;
     w().rightClick();
     EXPECT_TRUE(controls().popupRequested);
     EXPECT_TRUE(menuItem("mnucollerContexte", 0).enabled);

@@ -1,0 +1,222 @@
+// Card entry benchmark: storing a created or a modified card in a large base (100,000 cards by
+// default), from the click on "O&K" to the index or the card shown again, against copying the
+// base's record file with `cp`, and against the rebuild of the whole index that storing a card
+// would need without keeping the index up to date.
+//
+//   zemal_entrybench [--cards 100000] [--runs 15] [--dir FOLDER]
+//
+// The folder defaults to $TMPDIR, else /tmp. Times are wall clock, in milliseconds, medians of
+// the runs; the ratios divide them by the median of `cp`.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchBase.h"
+#include "app/Window.h"
+
+namespace {
+
+using namespace zemal;
+using SteadyClock = std::chrono::steady_clock;
+
+class QuietPlatform : public Platform {
+  public:
+    MsgAnswer messageBox(const std::string&, MsgButtons, MsgAnswer a) override { return a; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
+    bool printerDialog() override { return false; }
+    void printBegin(bool, const FontChoice&) override {}
+    void printText(double, double, const std::string&) override {}
+    void printLine(const std::string&) override {}
+    void printEnd() override {}
+    void setClipboard(const std::string&) override {}
+    void clearClipboard() override {}
+    std::string clipboard() override { return {}; }
+    void beep() override {}
+    void setBusy(bool) override {}
+    void shellOpen(const std::string&) override {}
+    void openBrowser(const std::string&) override {}
+    void runProgram(const std::string&, const std::string&) override {}
+};
+
+struct Options {
+    int cards = 100000;
+    int runs = 15;
+    std::string dir;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    const char* tmp = std::getenv("TMPDIR");
+    o.dir = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--cards")
+            o.cards = std::atoi(argv[i + 1]);
+        else if (name == "--runs")
+            o.runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (name == "--dir")
+            o.dir = argv[i + 1];
+    }
+    return o;
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// `cp FROM TO`, started without a shell, so that only the copy and the start of cp are counted.
+void copyWithCp(const std::string& from, const std::string& to) {
+    std::vector<std::string> args{"cp", from, to};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || status != 0) {
+        std::fprintf(stderr, "zemal_entrybench: cp failed\n");
+        std::exit(1);
+    }
+}
+
+double millisecondsOf(const std::function<void()>& work) {
+    const SteadyClock::time_point start = SteadyClock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// Cases measured in turn within each run, so that they meet the same state of the caches and of
+// the memory allocator; one run first is not counted. Each case runs `prepare` (not timed), then
+// `work` (timed). The medians in milliseconds, by case.
+struct Case {
+    std::function<void()> prepare;
+    std::function<void()> work;
+};
+
+std::vector<double> measure(int runs, const std::vector<Case>& cases) {
+    std::vector<std::vector<double>> times(cases.size());
+    for (int run = 0; run <= runs; ++run) {
+        for (size_t c = 0; c < cases.size(); ++c) {
+            cases[c].prepare();
+            const double ms = millisecondsOf(cases[c].work);
+            if (run > 0) times[c].push_back(ms);
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& t : times) medians.push_back(median(std::move(t)));
+    return medians;
+}
+
+class EntryBench {
+  public:
+    EntryBench(const Options& o, const std::string& folder)
+        : runs_(o.runs), folder_(folder), w_(platform_, folder) {
+        record_ = folder + "bench.zem";
+        bench::writeBenchBase(o.cards, record_, folder + "keys.txt");
+        AppState& s = w_.state;
+        s.workingFolder = folder;
+        s.workingTempFile = folder + "travail.txt";
+        s.currentBaseSlot = 1;
+        s.config.record(1).Nom = record_;
+        s.slot().workingRecordFile = record_;
+        s.slot().def = bench::benchDefinition();
+        w_.indexOps.InitIndex();
+        w_.modes.LitIndex();
+    }
+
+    void run();
+
+  private:
+    // The index view with the card at the middle of the index at the top of the window.
+    void indexAtMiddle() {
+        w_.state.config.record(1).Valeur = w_.state.indexCount() / 2;
+        w_.state.slot().currentIndexPos = w_.state.indexCount() / 2;
+        w_.modes.LitIndex();
+    }
+
+    int runs_;
+    std::string folder_;
+    std::string record_;
+    QuietPlatform platform_;
+    Window w_;
+};
+
+void EntryBench::run() {
+    const Case copy{[] {}, [&] { copyWithCp(record_, folder_ + "copie.zem"); }};
+    const Case creation{[&] {
+                            indexAtMiddle();
+                            w_.click(Ctl::CmdDivers);  // "&Création fiche"
+                            w_.controls().txtDial.text = "12/03/2001";
+                        },
+                        [&] { w_.click(Ctl::CmdSecondaire); }};  // "O&K"
+    const Case modification{[&] {
+                                indexAtMiddle();
+                                w_.keyChar(Ctl::Txt, '\r');  // the card under the caret
+                                w_.click(Ctl::CmdDivers);    // "&Modif Fiche", on its name
+                                w_.controls().txtDial.text += "x";
+                            },
+                            [&] { w_.click(Ctl::CmdSecondaire); }};
+    // The first card stored after the base is shown also removes the order file.
+    const Case firstCreation{[&] {
+                                 creation.prepare();
+                                 w_.indexOps.EcritNomCopie();
+                             },
+                             creation.work};
+    // The copies made by cp are written to the disk before a card is stored: the forced writes
+    // of storing a card would otherwise wait for them.
+    const double copied = measure(runs_, {copy})[0];
+    sync();
+    const std::vector<double> ms = measure(runs_, {creation, modification});
+    const double first = measure(runs_, {firstCreation})[0];
+    const double rebuild = measure(runs_, {{[] {}, [&] { w_.indexOps.InitIndex(); }}})[0];
+    if (w_.ended()) {
+        std::fprintf(stderr, "zemal_entrybench: the window ended on an error\n");
+        std::exit(1);
+    }
+    const double length = double(std::filesystem::file_size(record_)) / 1e6;
+    std::printf("%d cards, record file %.1f MB; %d runs, medians in ms\n", w_.state.indexCount(),
+                length, runs_);
+    std::printf("%-52s %9s %9s\n", "", "ms", "x cp");
+    auto row = [&](const char* what, double t) {
+        std::printf("%-52s %9.2f %9.2f\n", what, t, t / copied);
+    };
+    row("cp of the record file", copied);
+    row("card created (O&K to index shown)", ms[0]);
+    row("card modified (O&K to card shown)", ms[1]);
+    row("first card created after the base is shown", first);
+    row("index rebuilt (InitIndex), for scale", rebuild);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options o = parseOptions(argc, argv);
+    const std::string folder =
+        o.dir + "/zemal-entrybench-" + std::to_string(static_cast<long>(getpid())) + "/";
+    std::filesystem::create_directories(folder);
+    {
+        EntryBench bench(o, folder);
+        bench.run();
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,134 @@
+// Ending the card entry dialog: the card stored (a creation or a modification) or abandoned.
+#include <algorithm>
+
+#include "app/Captions.h"
+#include "app/Window.h"
+#include "core/ZemalError.h"
+#include "edit/CardEntry.h"
+#include "edit/CardFieldLines.h"
+#include "edit/CardWriter.h"
+#include "store/BaseNames.h"
+
+namespace zemal {
+
+void CardEntry::rangeModifChamp() {
+    Window::ProcScope scope(w_, "rangeModifChamp");
+    keepDialText();
+    Controls& c = w_.controls();
+    c.txtDial.visible = false;
+    c.txt.visible = true;
+    c.txt.text.clear();
+    c.txt.caret = 0;
+    c.txt.locked = true;
+    c.focus = "txt";
+    const SlotState& slot = w_.state.slot();
+    cardText_ = cardFieldLines(w_.entry.entryValues, slot.linkedKeys, slot.def);
+}
+
+// The working files are brought back in line with the shown index (a rebuild) when they no
+// longer describe each other; the card is then stored with the index kept up to date.
+int CardEntry::storeCard(bool creation) {
+    AppState& s = w_.state;
+    SlotState& slot = s.slot();
+    const std::string& record = slot.workingRecordFile;
+    const CardFiles files{record, NomCompagnon(record, "idx"), NomCompagnon(record, "ord"),
+                          s.workingTempFile};
+    std::optional<CardWriter> writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
+    if (!writer) {
+        w_.indexOps.InitIndex();
+        writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
+        if (!writer) throw ZemalError::badFileFormat(files.index);
+    }
+    if (!creation && !startCard_) throw ZemalError::badFileFormat(record);
+    const IndexLine* start = startCard_ ? &*startCard_ : nullptr;
+    const int pos = creation ? writer->insertAfter(s.index, start, cardText_)
+                             : writer->replace(s.index, *startCard_, cardText_);
+    slot.cardsInFile = writer->cardsInFile();
+    slot.recordedLength = writer->recordedLength();
+    slot.recordsChanged = true;
+    startCard_.reset();
+    return pos;
+}
+
+void CardEntry::RetourCreationFiche() {
+    Window::ProcScope scope(w_, "RetourCreationFiche");
+    if (!TestChamp(true)) return;
+    rangeModifChamp();
+    AppState& s = w_.state;
+    s.flags.creationOpen = false;
+    w_.viewState.viewMode = 1;
+    w_.modes.SetBrowsingCaptions();
+    w_.view.setCurrentCard(storeCard(true));
+    Controls& c = w_.controls();
+    c.title = NomAffiche(s.config.record(s.currentBaseSlot).Nom);
+    w_.view.Affiche();
+    w_.ShowMessage(w_.view.LineAtCaret(c.txt.caret));
+}
+
+// The modified card is shown again, on the line of its value where the modification started,
+// unless another card has the same index text: the index is then shown, the caret on the
+// modified card.
+void CardEntry::SauveFiche() {
+    Window::ProcScope scope(w_, "SauveFiche");
+    if (!TestChamp(true)) return;
+    rangeModifChamp();
+    AppState& s = w_.state;
+    const int pos = storeCard(false);
+    w_.view.setCurrentCard(pos);
+    const std::string& text = s.index[size_t(pos)].text;
+    const auto sharing = std::count_if(s.index.begin() + 1, s.index.end(),
+                                       [&](const IndexLine& l) { return l.text == text; });
+    if (sharing > 1) {
+        w_.modes.LitIndex();
+        return;
+    }
+    w_.controls().title = NomAffiche(s.config.record(s.currentBaseSlot).Nom);
+    w_.modes.SetBrowsingCaptions();
+    if (s.flags.selectedViewActive) {
+        s.flags.modificationOpen = false;
+        w_.view.BuildSelectedView();
+        return;
+    }
+    showAfterModification();
+}
+
+// The value that the modification started on may have lost lines: the caret goes to its last.
+void CardEntry::showAfterModification() {
+    EntryState& e = w_.entry;
+    const int field = std::clamp(w_.viewState.savedField, 1, kMaxFields);
+    const std::string& value = e.entryValues[size_t(field - 1)];
+    int lines = 1;
+    for (size_t p = value.find("\r\n"); p != std::string::npos; p = value.find("\r\n", p + 2))
+        ++lines;
+    e.dialCaretLine = std::clamp(e.dialCaretLine, 1, lines);
+    w_.viewState.viewMode = 1;
+    w_.view.Affiche();
+    w_.view.ShowCard();
+}
+
+// Nothing of the card is kept. The index is stored as it is shown, then read back with the
+// base's files.
+void CardEntry::abandon() {
+    AppState& s = w_.state;
+    s.flags.creationOpen = false;
+    s.flags.modificationOpen = false;
+    startCard_.reset();
+    w_.controls().txtDial.visible = false;
+    w_.indexOps.EcritNomCopie();
+    w_.modes.LitNomCopie();
+}
+
+void CardEntry::mnuValidationFiche() {
+    if (w_.keyHelp.announce("validation de la cr\xE9"
+                            "ation ou modification d'une fiche"))
+        return;
+    if (!isOpen()) return;
+    keepDialText();
+    const Controls& c = w_.controls();
+    if (c.cmdFiche.visible && c.cmdFiche.caption == caption::OK)
+        w_.modes.clickCmdFiche();
+    else if (c.cmdSecondaire.visible && c.cmdSecondaire.caption == caption::OK)
+        w_.modes.clickCmdSecondaire();
+}
+
+}  // namespace zemal

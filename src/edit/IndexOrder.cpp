@@ -1,0 +1,117 @@
+#include "edit/IndexOrder.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/Clock.h"
+#include "index/SortKeys.h"
+#include "index/TriPar.h"
+#include "store/IndexFiles.h"
+
+namespace zemal {
+
+namespace {
+
+enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };
+
+// Told by the control characters a line holds, in the index builder's order of precedence.
+LineKind kindOf(std::string_view line) {
+    bool fieldEnd = false;
+    bool cardEnd = false;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) > kCardEnd) continue;
+        if (c == kProtection) return LineKind::kProtection;
+        fieldEnd = fieldEnd || c == kFieldEnd;
+        cardEnd = cardEnd || c == kCardEnd;
+    }
+    if (fieldEnd) return LineKind::kFieldEnd;
+    return cardEnd ? LineKind::kCardEnd : LineKind::kValue;
+}
+
+// The next line of `bytes` from `pos` (CR LF, CR or LF ends it); false at the end.
+bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line) {
+    if (pos >= bytes.size()) return false;
+    const size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+    line = bytes.substr(pos, end - pos);
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    return true;
+}
+
+void barsToSpaces(std::string& text, size_t from = 0) {
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '|', ' ');
+}
+
+std::string_view firstPart(std::string_view text) {
+    return text.substr(0, text.find('|'));
+}
+
+std::string_view secondPart(std::string_view text) {
+    const size_t bar = text.find('|');
+    if (bar == std::string_view::npos) return {};
+    const std::string_view rest = text.substr(bar + 1);
+    return rest.substr(0, rest.find('|'));
+}
+
+}  // namespace
+
+IndexOrder::IndexOrder(const BaseDefinition& def, bool sorting) : def_(&def), sorting_(sorting) {
+    std::tie(firstType_, secondType_) = sortPartTypes(def);
+    year_ = firstType_ == kDate || secondType_ == kDate ? Clock::now().date.year : 0;
+}
+
+bool IndexOrder::isIndexField(int n) const {
+    return n <= def_->fieldCount() && def_->isIndexField(n);
+}
+
+bool IndexOrder::isAlphanumerique(int n) const {
+    return n >= 1 && n <= def_->fieldCount() && def_->field(n).type == kAlphanumerique;
+}
+
+std::string IndexOrder::entryText(std::string_view cardBytes) const {
+    std::string key;
+    int field = 1;
+    int lastKeyField = 0;
+    size_t pos = 0;
+    std::string_view line;
+    while (nextLine(cardBytes, pos, line)) {
+        const LineKind kind = kindOf(line);
+        if (kind == LineKind::kFieldEnd) ++field;
+        if (kind != LineKind::kValue) continue;
+        if (isIndexField(field)) {
+            if (key.empty()) {
+                key = line.empty() ? std::string(" ") : std::string(line);
+                barsToSpaces(key);
+            } else if (field != lastKeyField) {
+                key += isAlphanumerique(lastKeyField) && isAlphanumerique(field) ? ' ' : '|';
+                const size_t from = key.size();
+                key += line;
+                barsToSpaces(key, from);
+            }
+            lastKeyField = field;
+        }
+        if (field > def_->fieldCount() || !def_->field(field).isMultiLine()) ++field;
+    }
+    return key;
+}
+
+std::string IndexOrder::shownText(std::string entryText) const {
+    if (sorting_) barsToSpaces(entryText);
+    return entryText;
+}
+
+std::string IndexOrder::sortKey(std::string_view entryText) const {
+    std::string key;
+    if (secondType_ == 0) {
+        std::string text(entryText);
+        barsToSpaces(text);
+        appendSortKey(key, firstType_, text, year_, false);
+    } else {
+        appendSortKey(key, firstType_, firstPart(entryText), year_, true);
+        appendSortKey(key, secondType_, secondPart(entryText), year_, false);
+    }
+    return key;
+}
+
+}  // namespace zemal

@@ -1,0 +1,18 @@
+// The backup copies kept beside a base's own files before a save replaces them (`sauvebak`).
+#pragma once
+
+#include <string_view>
+
+namespace zemal {
+
+// For a base adresse.zem:
+// - after a conversion from the version-2 layout (its first save): adresse.bak, when there is
+//   one, becomes adresse.bak.ve2, and the record and definition files are copied to
+//   adresse.zem.ve2 and adresse.def.ve2;
+// - otherwise: the record file is copied to adresse.bak and, only when the definition changed,
+//   the definition file to adresse.def.bak.
+// Nothing when the record file does not exist; a missing definition file is not copied. Every
+// copy is an atomic replacement. Throws BaseFileError naming the file that could not be written.
+void sauvebak(std::string_view basePath, bool convertedFromVersion2, bool definitionChanged);
+
+}  // namespace zemal
