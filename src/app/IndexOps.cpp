@@ -106,6 +106,7 @@ void IndexOps::EcritNomCopie() {
 }
 
 void IndexOps::mnuReIndexation() {
+    w_.trash.dropTrashView();
     deleteFile(workingFiles().index);
     InitIndex();
     w_.view.Affiche();

@@ -19,7 +19,6 @@ class Lifecycle {
     void mnuTriAlpha();
     void mnuNomDuJour();
     void mnuPositionIndex();
-    void rightClick();  // pop-up menu
 
   private:
     void prepareWorkingFolder();

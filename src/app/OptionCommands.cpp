@@ -63,6 +63,8 @@ void Lifecycle::mnuDeuxFichiers() {
 
 // The card under the caret stays under it when the order changes.
 void Lifecycle::mnuTriAlpha() {
+    // The trash view holds the deleted cards in place of the index being rebuilt.
+    w_.trash.dropTrashView();
     AppState& s = w_.state;
     s.sortingOn = !s.sortingOn;
     s.config.record(kBrailleEmptyFields).Valeur = s.sortingOn ? 0 : 1;
@@ -116,14 +118,6 @@ void Lifecycle::mnuPositionIndex() {
     } else {
         w_.ShowMessage("position sur initiale");
     }
-}
-
-// Pasting is offered only while a field value is being typed.
-void Lifecycle::rightClick() {
-    Controls& c = w_.controls();
-    const DialogFlags& f = w_.state.flags;
-    changedMenu(c, "mnucollerContexte").enabled = f.creationOpen || f.modificationOpen;
-    c.popupRequested = true;
 }
 
 }  // namespace zemal

@@ -46,6 +46,8 @@ class Trash {
     void dropTrashView();
     // Affiche, with the heading of the trash view while it is shown.
     void showList();
+    // " N fiches supprimées à sélectionner sur " + the base's name.
+    std::string trashHeading() const;
 
   private:
     int cardUnderCaret();
@@ -58,7 +60,6 @@ class Trash {
     std::vector<IndexLine> markedCards() const;
     void showPanel(const std::string& base, const std::string& backup);
     void restorePreviousSave();
-    std::string trashHeading() const;
 
     Window& w_;
     // The base's position in the open-base list when the trash view opened, given back when it

@@ -19,12 +19,7 @@ std::string Trash::trashHeading() const {
            NomAffiche(s.config.record(s.currentBaseSlot).Nom);
 }
 
-void Trash::showList() {
-    w_.view.Affiche();
-    if (!w_.state.flags.trashViewActive || w_.viewState.viewMode != 1) return;
-    w_.viewState.listHeader = trashHeading();
-    w_.view.ShowIndexWindow();
-}
+void Trash::showList() { w_.view.Affiche(); }
 
 void Trash::ValidationFicheCorbeille() {
     Window::ProcScope scope(w_, "ValidationFicheCorbeille");

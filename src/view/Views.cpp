@@ -58,6 +58,8 @@ void Views::Affiche() {
         return;
     }
     setListView(true, {0}, " fiches de ", true);
+    // While the trash is shown the index holds the deleted cards: its heading says so.
+    if (w_.state.flags.trashViewActive) w_.viewState.listHeader = w_.trash.trashHeading();
     if (!w_.state.flags.criteriaFieldChoice) ShowIndexWindow();
 }
 
