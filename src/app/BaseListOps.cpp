@@ -143,7 +143,7 @@ void BaseListOps::mnuFermer() {
     if (!offerToSaveBeforeClosing(c)) return;
     s.scratch = s.config.record(c);
     if (s.openBaseCount == 1) {
-        openEmptyUntitledBase();
+        w_.fieldList.NouveauFichier();
         return;
     }
     const int last = s.openBaseCount;

@@ -36,10 +36,6 @@ class BaseListOps {
     void mnuFermer();
     void mnuEffaceListeFichier();
 
-    // Stands where a new untitled base is created, until base creation with its field-list
-    // editor exists: the current slot gets an empty untitled base with one alphanumérique field
-    // "nom".
-    void openEmptyUntitledBase();
     // Offers to save the base of `slot` when it changed (EnregistrerAvantFermeture); false when
     // the user cancelled: the caller abandons.
     bool offerToSaveBeforeClosing(int slot);

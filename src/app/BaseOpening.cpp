@@ -127,7 +127,7 @@ void BaseListOps::OpenBasesAtLaunch(int first) {
         if (result == OpenResult::NotOpened) {
             s.launchPending = false;
             if (k == 1) {
-                openEmptyUntitledBase();
+                w_.fieldList.NouveauFichier();
                 return;
             }
             s.openBaseCount = k - 1;
@@ -182,7 +182,7 @@ void BaseListOps::mnuNouveau() {
     w_.indexOps.EcritNomCopie();
     s.openBaseCount += 1;
     s.currentBaseSlot = s.openBaseCount;
-    openEmptyUntitledBase();
+    w_.fieldList.NouveauFichier();
 }
 
 void BaseListOps::mnuOuvrir() {
@@ -211,26 +211,6 @@ void BaseListOps::mnuOuvrirSousMenu(int k) {
         return;
     }
     openIntoNewSlot(path);
-}
-
-void BaseListOps::openEmptyUntitledBase() {
-    AppState& s = w_.state;
-    s.scratch = {std::string(UntitledName), 1};
-    InsertBaseListEntry(s.currentBaseSlot);
-    SlotState& slot = s.slot();
-    slot = SlotState{};
-    slot.workingRecordFile = s.workingFolder + std::string(UntitledName);
-    // An untitled base that a stopped run left is made anew, not taken up.
-    takeLeftover(s.leftoverWorkingFiles, slot.workingRecordFile);
-    writeFileAtomic(slot.workingRecordFile, "");
-    FieldDef nom;
-    nom.name = "nom";
-    slot.def.fields.push_back(nom);
-    slot.def.indexFields[0] = true;
-    writeDefinitionFile(NomCompagnon(slot.workingRecordFile, "def"), slot.def);
-    w_.indexOps.InitIndex();
-    w_.modes.showCurrentBase();
-    w_.ShowMessage("nouvelle base SANSTITRE vide");
 }
 
 }  // namespace zemal

@@ -5,12 +5,15 @@
 #include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Text.h"
+#include "search/CriteriaCaptions.h"
 
 namespace zemal {
 
 void Modes::clickCmdFiche() {
     const std::string& shown = w_.controls().cmdFiche.caption;
-    if (shown == caption::Index) {
+    if (shown == caption::Index && w_.state.flags.choixBaseCopie) {
+        w_.selection.leaveBaseChoice();
+    } else if (shown == caption::Index) {
         LitIndex();
     } else if (shown == caption::Selection) {
         w_.view.BuildSelectedView();
@@ -21,6 +24,16 @@ void Modes::clickCmdFiche() {
         w_.controls().focus = "txtDial";
     } else if (shown == caption::OK && w_.trash.panelShown()) {
         w_.trash.ValidationCorbeille();
+    } else if (shown == caption::OK && w_.state.flags.criteriaFieldChoice) {
+        w_.criteria.validationRecherche();
+    } else if (shown == caption::OK && w_.restructure.listeRecMode()) {
+        w_.restructure.confirm();
+    } else if (shown == caption::OKSurCritere) {
+        w_.criteria.RetourRechercheChamp(false);
+    } else if (shown == caption::OK && w_.fieldList.isOpen()) {
+        w_.fieldList.clickOK();
+    } else if (shown == caption::OK && w_.state.flags.choixChampRemplacement) {
+        w_.replace.ValiderRemplacement();
     } else if (shown == caption::OK && w_.state.flags.creationOpen) {
         w_.cardEntry.RetourCreationFiche();
     } else if (shown == caption::OK && w_.state.flags.modificationOpen) {
@@ -30,7 +43,11 @@ void Modes::clickCmdFiche() {
 
 void Modes::clickCmdDivers() {
     const std::string& shown = w_.controls().cmdDivers.caption;
-    if (shown == caption::Index) {
+    if (shown == caption::Critere) {
+        w_.criteria.AfficheCritere();
+    } else if (shown == caption::OKHorsCritere) {
+        w_.criteria.RetourRechercheChamp(true);
+    } else if (shown == caption::Index) {
         LitIndex();
     } else if (shown == caption::Selection) {
         w_.view.BuildSelectedView();
@@ -38,6 +55,8 @@ void Modes::clickCmdDivers() {
         w_.cardEntry.ModifFiche();
     } else if (shown == caption::CreationFiche) {
         w_.cardEntry.creationFiche();
+    } else if (shown == caption::AjoutChamp && w_.fieldList.isOpen()) {
+        w_.fieldList.CreationChamp();
     } else if (shown == caption::ChampPrecedent) {
         w_.cardEntry.ChampPrecedent();
         w_.controls().focus = "txtDial";
@@ -53,6 +72,8 @@ void Modes::clickCmdSecondaire() {
         w_.cardEntry.RetourCreationFiche();
     } else if (shown == caption::OK && w_.state.flags.modificationOpen) {
         w_.cardEntry.SauveFiche();
+    } else if (shown == caption::AutreCritere) {
+        w_.criteria.EntreeAutreCritere();
     }
 }
 
@@ -60,8 +81,15 @@ void Modes::clickCmdQuitter() {
     const std::string shown = w_.controls().cmdQuitter.caption;
     if (shown == caption::RetourPrimaire) {
         w_.view.ReturnToPrimary();
+    } else if (shown == caption::Remplace) {
+        w_.replace.AfficheRemplace();
+    } else if (shown == caption::Copie) {
+        w_.selection.CopierSelections();
+    } else if (shown == caption::Critere) {
+        w_.criteria.AfficheCritere();
     } else if (shown == caption::Index) {
         // Only the field renaming list gives "&Index" a meaning here.
+        if (w_.fieldList.isOpen()) w_.fieldList.QuitterDialogue();
     } else if (shown == caption::Annuler) {
         if (w_.state.flags.trashViewActive)
             w_.trash.leaveTrashView();
@@ -69,7 +97,13 @@ void Modes::clickCmdQuitter() {
             w_.trash.closePanel();
         else if (w_.cardEntry.isOpen())
             w_.cardEntry.abandon();
-        else
+        else if (w_.state.flags.choixChampRemplacement)
+            w_.replace.cancelFieldChoice();
+        else if (w_.fieldList.isOpen())
+            w_.fieldList.QuitterDialogue();
+        else if (w_.restructure.listeRecMode())
+            w_.restructure.QuitterListeChoix();
+        else if (!w_.criteria.cancel())
             LitIndex();
         w_.controls().focus = "txt";
     } else if (shown == caption::Quitter) {

@@ -32,6 +32,9 @@ inline constexpr const char* RetourPrimaire = "Retour primaire";
 
 // Dialogs.
 inline constexpr const char* OK = "O&K";
+inline constexpr const char* AjoutChamp = "Ajout champ";
+// Copy of the marked cards, while the target base is chosen.
+inline constexpr const char* Copie = "&Copie";
 // Card entry: "Champ &suivant" is followed by the name of the field it leads to.
 inline constexpr const char* ChampSuivant = "Champ &suivant";
 inline constexpr const char* ChampPrecedent =

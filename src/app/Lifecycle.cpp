@@ -26,7 +26,8 @@ void Lifecycle::Startup(const std::string& commandLine) {
         s.config.record(1).Nom = first;
         w_.bases.OpenBasesAtLaunch(1);
     } else {
-        w_.bases.openEmptyUntitledBase();
+        w_.fieldList.NouveauFichier();
+        if (s.ended) return;
     }
     setFileCaptions();
     w_.bases.RefreshBaseMenus();

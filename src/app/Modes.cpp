@@ -70,6 +70,8 @@ void Modes::LitIndex() {
     Window::ProcScope scope(w_, "LitIndex");
     Controls& c = w_.controls();
     SetBrowsingCaptions();
+    // The criteria entry also types in the dialog box, which must not stay beside the index.
+    if (w_.state.flags.criteriaEntry) c.txtDial.visible = false;
     clearDialogFlags();
     c.txtPasse.visible = false;
     c.lblPasse.visible = false;

@@ -43,8 +43,13 @@ Window::Window(Platform& platform, std::string programFolder)
       cardEntry(*this),
       lineEditing(*this),
       trash(*this),
-      marks(*this),
+      selection(*this),
       saving(*this),
+      search(*this),
+      replace(*this),
+      fieldList(*this),
+      criteria(*this),
+      restructure(*this),
       platform_(platform) {
     state.programFolder = std::move(programFolder);
 }
@@ -94,6 +99,13 @@ bool Window::keyChar(Ctl c, char ch) {
     guard("KeyPress", [&] {
         if (c == Ctl::Txt) swallowed = keys.onTxtChar(ch);
         if (c == Ctl::TxtDial) swallowed = cardEntry.onDialChar(ch);
+        if (c == Ctl::Liste && state.flags.choixBaseCopie)
+            swallowed = selection.onListeChar(ch);
+        else if (c == Ctl::Liste)
+            swallowed = fieldList.onListeChar(ch);
+        if (c == Ctl::ListeRec) swallowed = criteria.onListChar(ch);
+        if (c == Ctl::ListeRec && restructure.listeRecMode())
+            swallowed = restructure.onListeRecChar(ch);
     });
     return swallowed;
 }
@@ -102,6 +114,8 @@ void Window::keyUp(Ctl c, int keyCode, int modifiers) {
     guard("KeyUp", [&] {
         if (c == Ctl::Txt) keys.onTxtKeyUp(keyCode, modifiers);
         if (c == Ctl::TxtDial) cardEntry.onDialKeyUp(keyCode, modifiers);
+        if (c == Ctl::ListeRec && restructure.listeRecMode()) restructure.onListeRecKeyUp(keyCode);
+        if (c == Ctl::Liste && keyCode == key::Delete) restructure.onListeDelete();
     });
 }
 
@@ -132,6 +146,10 @@ void Window::listTick(int line, bool ticked) {
     ListBox& box = controls_.listeRec;
     if (line >= 0 && line < static_cast<int>(box.checked.size()))
         box.checked[static_cast<size_t>(line)] = ticked;
+    guard("ListeRec_ItemCheck", [&] {
+        criteria.onListTick(line);
+        if (restructure.listeRecMode()) restructure.onListeRecTick(line, ticked);
+    });
 }
 
 void Window::focus(Ctl c) { controls_.focus = ctlName(c); }

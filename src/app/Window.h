@@ -19,7 +19,12 @@
 #include "app/SaveOps.h"
 #include "edit/CardEntry.h"
 #include "edit/LineEditing.h"
-#include "trash/CardMarks.h"
+#include "search/Replace.h"
+#include "search/StringSearch.h"
+#include "structure/FieldListEditor.h"
+#include "search/Criteria.h"
+#include "search/Selection.h"
+#include "structure/Restructure.h"
 #include "trash/Trash.h"
 #include "view/Keyboard.h"
 #include "view/ViewState.h"
@@ -95,8 +100,13 @@ public:
     CardEntry cardEntry;
     LineEditing lineEditing;
     Trash trash;
-    CardMarks marks;
+    Selection selection;
     SaveOps saving;
+    StringSearch search;
+    Replace replace;
+    FieldListEditor fieldList;
+    Criteria criteria;
+    Restructure restructure;
 
     // Shortcut used everywhere.
     void ShowMessage(const std::string& text) { modes.ShowMessage(text); }

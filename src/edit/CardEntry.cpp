@@ -107,6 +107,7 @@ void CardEntry::setEntryButtons() {
 // The field `direction` steps away from `from`, wrapping round; a creation passes over the
 // fields with a linked base, and stays where it is when every other field has one.
 int CardEntry::stepField(int from, int direction) const {
+    if (w_.state.flags.criteriaEntry) return stepCriteriaField(from, direction);
     const BaseDefinition& def = w_.state.slot().def;
     const int count = def.fieldCount();
     const bool creation = w_.state.flags.creationOpen;
@@ -121,8 +122,19 @@ int CardEntry::stepField(int from, int direction) const {
     return from;
 }
 
+// The criteria dialog steps through the chosen fields only, wrapping round.
+int CardEntry::stepCriteriaField(int from, int direction) const {
+    const std::vector<int>& map = w_.entry.fieldMap;
+    if (map.empty()) return from;
+    const int count = int(map.size());
+    const int at = int(std::find(map.begin(), map.end(), from) - map.begin());
+    return map[size_t(((at < count ? at : 0) + direction + count) % count)];
+}
+
 // The first or the last field that the dialog can reach.
 int CardEntry::edgeField(bool last) const {
+    const std::vector<int>& map = w_.entry.fieldMap;
+    if (w_.state.flags.criteriaEntry && !map.empty()) return last ? map.back() : map.front();
     const BaseDefinition& def = w_.state.slot().def;
     const int edge = last ? std::max(def.fieldCount(), 1) : 1;
     const bool reachable =
@@ -191,8 +203,10 @@ void CardEntry::showField(int caret) {
     c.txt.visible = false;
     box.visible = true;
     box.text = w_.entry.entryValues[size_t(n - 1)];
-    box.locked = field.isSecondary();
-    box.caret = field.isSecondary() ? std::min<int>(1, int(box.text.size())) : caret;
+    // A criterion is typed, even for a field whose value comes from a linked base.
+    const bool locked = field.isSecondary() && !w_.state.flags.criteriaEntry;
+    box.locked = locked;
+    box.caret = locked ? std::min<int>(1, int(box.text.size())) : caret;
     c.title = fieldTitle(field);
     c.focus = "txtDial";
     w_.ShowMessage(c.title);
@@ -201,7 +215,7 @@ void CardEntry::showField(int caret) {
 void CardEntry::moveTo(int field) {
     w_.entry.currentField = field;
     DialChamp();
-    if (w_.state.slot().def.fieldCount() > 1)
+    if (w_.state.slot().def.fieldCount() > 1 && !w_.state.flags.criteriaEntry)
         w_.controls().cmdFiche.caption = caption::ChampSuivant + NextFieldName();
     showField(0);
 }
@@ -237,11 +251,12 @@ void CardEntry::jumpToEdge(bool last) {
 }
 
 void CardEntry::mnuChampSuivant() {
-    if (isOpen() && w_.controls().txtDial.visible) ChampAvant();
+    if ((isOpen() || w_.state.flags.criteriaEntry) && w_.controls().txtDial.visible) ChampAvant();
 }
 
 void CardEntry::mnuChampPrecedent() {
-    if (isOpen() && w_.controls().txtDial.visible) ChampPrecedent();
+    if ((isOpen() || w_.state.flags.criteriaEntry) && w_.controls().txtDial.visible)
+        ChampPrecedent();
 }
 
 }  // namespace zemal

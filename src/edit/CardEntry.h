@@ -49,6 +49,7 @@ class CardEntry {
     void openDialog();
     void setEntryButtons();
     int stepField(int from, int direction) const;
+    int stepCriteriaField(int from, int direction) const;
     int edgeField(bool last) const;
     bool keepDialText();
     void moveTo(int field);

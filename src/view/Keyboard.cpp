@@ -15,8 +15,8 @@ bool isControlCharacter(char c) {
 
 }  // namespace
 
-// Selecting a field with the space bar in card view comes with the selection commands; until
-// then the space bar does nothing there, as any other character.
+// In card view the space bar marks or unmarks the field of the caret line; any other character
+// does nothing there.
 bool Keyboard::onTxtChar(char c) {
     ViewState& v = w_.viewState;
     const bool cardView = v.viewMode == 2;
@@ -30,6 +30,10 @@ bool Keyboard::onTxtChar(char c) {
     }
     if (c == 8 && !cardView && v.prefixMode) {
         PrefixBackspace();
+        return true;
+    }
+    if (c == ' ' && cardView) {
+        w_.selection.MnuSelectionChamp();
         return true;
     }
     // A control character (Backspace in initial mode, Ctrl with a letter) is no letter to jump to.
@@ -89,15 +93,15 @@ void Keyboard::onTxtKeyUp(int keyCode, int modifiers) {
         v.typedPrefix.clear();
     switch (keyCode) {
         case key::Up:
-            if (shift && !cardView) w_.marks.MnuSelection();
+            if (shift && !cardView) w_.selection.MnuSelection();
             onUp(cardView, ctrl, shift);
             break;
         case key::Down:
-            if (shift && v.viewMode == 1) w_.marks.MnuSelection();
+            if (shift && v.viewMode == 1) w_.selection.MnuSelection();
             onDown(cardView, ctrl);
             break;
         case key::Space:
-            if (ctrl) w_.marks.MnuDeSelection();
+            if (ctrl) w_.selection.MnuDeSelection();
             break;
         case key::Delete:
             if (shift)

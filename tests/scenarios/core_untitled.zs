@@ -5,6 +5,9 @@ write "mauvaise.zem" "x\n\x19\n\x1E 1\n"
 write "ancienne.def" "Nom|1\n"
 write "ancienne.zem" "x\n\x1E 1\n"
 input cancel
+# No base is created: the file dialog is cancelled and the untitled base stays.
+answer no
+file cancel
 start
 dump
 menu mnuNouveau
@@ -14,5 +17,7 @@ answer no
 file "ancienne.zem"
 menu mnuOuvrir
 dump
+answer no
+file cancel
 menu mnuFermer
 dump

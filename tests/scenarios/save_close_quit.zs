@@ -15,7 +15,10 @@ key alt+k
 answer cancel
 menu mnuFermer
 dump
+# Closing the last base: no base is created, the file dialog is cancelled.
 answer yes
+answer no
+file cancel
 menu mnuFermer
 checkbase "adresse.zem"
 dump

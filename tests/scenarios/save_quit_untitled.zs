@@ -5,6 +5,8 @@ write "adresse.def" "version3|1\nNom|1\n"
 write "adresse.zem" "Martin Luc\n\x19\n\x1E 1\n"
 input cancel
 start
+# The new base takes the field list of adresse.
+answer yes
 menu mnuNouveau
 key alt+c
 type "Brouillon"

@@ -6,6 +6,8 @@ write "adresse.zem" "Martin Luc\n\x19\n\x1E 1\nDurand Paul\n\x19\n\x1E 2\n"
 checkbase current
 input cancel
 start
+# The new base takes the field list of adresse.
+answer yes
 menu mnuNouveau
 menu mnuEnregistrer
 file cancel

@@ -84,7 +84,7 @@ TEST_F(TrashTest, TheLastCardGoesToTheTrashAndComesBack) {
 
     w().menu("mnuCorbeille");
     caretOnCard(1);
-    w().marks.MnuSelection();
+    w().selection.MnuSelection();
     w().trash.RecuperationFicheCorbeille();
     EXPECT_EQ(recordBytes(), cardBytes("Seul", 1));
     EXPECT_EQ(indexTexts(), std::vector<std::string>{"Seul"});

@@ -158,8 +158,8 @@ TEST_F(FourBasesTest, OnlyOneUntitledBase) {
     EXPECT_EQ(state().openBaseCount, 2);
     EXPECT_EQ(controls().title, "SANSTITRE");
     w().menu("mnuNouveau");
-    EXPECT_EQ(platform.boxTexts(),
-              std::vector<std::string>{"un seul fichier SANSTITRE autoris\xE9"});
+    ASSERT_EQ(platform.boxTexts().size(), 2u);  // the copy question of the new base, then:
+    EXPECT_EQ(platform.boxTexts()[1], "un seul fichier SANSTITRE autoris\xE9");
     EXPECT_EQ(state().openBaseCount, 2);
 }
 
@@ -208,7 +208,8 @@ TEST_F(FourBasesTest, BadFirstBaseAtLaunchGivesAnUntitledBase) {
     writeConfig(paths, 2);
     writeAll(home + "a.def", "version3|99\r\nnom|1\r\n");
     start();
-    ASSERT_EQ(platform.boxes.size(), 1u);
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(platform.boxes[1].text, "voulez vous cr\xE9" "er une base");
     EXPECT_EQ(controls().title, "SANSTITRE");
     EXPECT_EQ(state().openBaseCount, 1);
 }

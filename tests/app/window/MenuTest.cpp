@@ -44,8 +44,7 @@ TEST(MenuTableTest, CommandsAvailableNowAreItemsOfTheTable) {
         EXPECT_TRUE(menuAvailable(name)) << name;
         EXPECT_TRUE(findMenu(name) != nullptr || findMenu(name, 1) != nullptr) << name;
     }
-    for (const char* name :
-         {"mnuImprimer", "mnuRemplacerChaine", "MnuCritereRecherche", "mnuFichier", "Popup"})
+    for (const char* name : {"mnuImprimer", "mnuFichier", "Popup"})
         EXPECT_FALSE(menuAvailable(name)) << name;
 }
 

@@ -53,14 +53,14 @@ TEST_F(RecoveryTest, DecliningReplacesTheWorkingCopyAsUsual) {
 
 TEST_F(RecoveryTest, TheQuestionIsAskedOncePerRun) {
     stopWithUnsavedCard();
-    platform.boxAnswers = {MsgAnswer::No};
+    platform.boxAnswers = {MsgAnswer::No, MsgAnswer::Yes};  // Yes: the new base copies the list
     start();
     w().menu("mnuNouveau");
     w().menu("mnuFichierPrecedent");
     w().menu("mnuFermer");
     platform.fileAnswers = {base};
     w().menu("mnuOuvrir");
-    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes.size(), 2u);
 }
 
 TEST_F(RecoveryTest, NoQuestionWhenTheStoppedRunChangedNothing) {

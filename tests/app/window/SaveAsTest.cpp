@@ -25,8 +25,11 @@ TEST_F(SaveTest, CancellingTheSaveAsDialogSavesNothingAndTheProgramGoesOn) {
 TEST_F(SaveTest, SavingTheUntitledBaseRefusesItsNameAndWritesAFirstCard) {
     writeConfig({writeBase("a", {"Dupont"})});
     start();
+    // The new base takes the field list of a: one alphanumérique field, no card.
+    platform.boxAnswers = {MsgAnswer::Yes};
     w().menu("mnuNouveau");
     const std::string untitledWorking = state().slot().workingRecordFile;
+    platform.boxes.clear();
     platform.fileAnswers = {home + "SansTitre.zem", home + "neuf.zem"};
     w().menu("mnuEnregistrer");
     EXPECT_EQ(platform.boxTexts(), std::vector<std::string>{"nom avec \"sanstitre\" interdit"});

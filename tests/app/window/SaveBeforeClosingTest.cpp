@@ -100,8 +100,10 @@ TEST_F(SaveTest, AChangedOrderAloneIsCopiedWithoutAQuestion) {
     start();
     w().menu("mnuTriAlpha");
     const std::string workingOrder = NomCompagnon(state().slot().workingRecordFile, "ord");
+    platform.boxAnswers = {MsgAnswer::Yes};
     w().menu("mnuFermer");
-    EXPECT_TRUE(platform.boxes.empty());
+    // The only question is the new base's, once the closed base has left no open slot.
+    EXPECT_EQ(platform.boxTexts(), std::vector<std::string>{"voulez vous cr\xE9" "er une base"});
     EXPECT_EQ(readAll(home + "a.ord"), readAll(workingOrder));
     EXPECT_EQ(problemsOf(a), std::vector<std::string>{});
 }

@@ -1,14 +1,14 @@
 // Marking cards: the mark, its suffix on the line and the messages.
 #include <gtest/gtest.h>
 
-#include "trash/TrashFixture.h"
+#include "search/SelectionFixture.h"
 
 namespace zemal::test {
 namespace {
 
 const std::string kMarked = " s\xE9lectionn\xE9";
 
-TEST_F(TrashTest, MarkingTheCardUnderTheCaretAndUnmarkingIt) {
+TEST_F(SelectionTest, MarkingTheCardUnderTheCaretAndUnmarkingIt) {
     startOn();
     caretOnCard(positionOf("Durand"));
     controls().txt.caret = 3;
@@ -29,7 +29,7 @@ TEST_F(TrashTest, MarkingTheCardUnderTheCaretAndUnmarkingIt) {
     EXPECT_EQ(message(), "Durandsans s\xE9lection ");
 }
 
-TEST_F(TrashTest, ShiftDownMarksTheCardTheCaretReached) {
+TEST_F(SelectionTest, ShiftDownMarksTheCardTheCaretReached) {
     startOn();
     caretOnCard(0);
     // The text area has moved its caret to line 2 when the key is released.
@@ -47,7 +47,7 @@ TEST_F(TrashTest, ShiftDownMarksTheCardTheCaretReached) {
     EXPECT_TRUE(state().index[1].selected);
 }
 
-TEST_F(TrashTest, MarkingAndUnmarkingEverythingShown) {
+TEST_F(SelectionTest, MarkingAndUnmarkingEverythingShown) {
     startOn();
     w().menu("MnuSelectionTout");
     EXPECT_EQ(message(),
@@ -60,7 +60,30 @@ TEST_F(TrashTest, MarkingAndUnmarkingEverythingShown) {
     EXPECT_EQ(shownLines()[0], "Dupont");
 }
 
-TEST_F(TrashTest, TheMarkingCommandsNameThemselvesInKeyHelpMode) {
+// The result of a criteria search is a list of index entries of its own, shown while the flag
+// of the criteria view is set: only its cards are marked, and unmarking keeps that view.
+TEST_F(SelectionTest, MarkingEverythingInACriteriaResultMarksItsCardsOnly) {
+    startOn();
+    ViewState& v = w().viewState;
+    v.wholeIndexList = false;
+    v.viewLineEntry = {0, positionOf("Durand"), positionOf("Martin")};
+    v.listHeader = " 2 fiches sur crit\xE8re de ADRESSE";
+    v.windowFirstLine = 1;
+    state().flags.criteriaViewActive = true;
+    w().view.FillTextWindow();
+    w().menu("MnuSelectionTout");
+    EXPECT_EQ(message(),
+              "2 s\xE9lectionn\xE9"
+              "es ");
+    EXPECT_FALSE(state().index[size_t(positionOf("Dupont"))].selected);
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{" 2 fiches sur crit\xE8re de ADRESSE",
+                                                      "Durand" + kMarked, "Martin" + kMarked}));
+    w().menu("MnuDeSelectionTout");
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{" 2 fiches sur crit\xE8re de ADRESSE",
+                                                      "Durand", "Martin"}));
+}
+
+TEST_F(SelectionTest, TheMarkingCommandsNameThemselvesInKeyHelpMode) {
     startOn();
     w().menu("mnuAideTouche");
     const std::pair<const char*, std::string> commands[] = {
@@ -68,6 +91,9 @@ TEST_F(TrashTest, TheMarkingCommandsNameThemselvesInKeyHelpMode) {
         {"MnuDeSelection", "d\xE9s\xE9lection d'une fiche "},
         {"MnuSelectionTout", "s\xE9lection de tout l'affichage "},
         {"MnuDeSelectionTout", "d\xE9selection totale "},
+        {"MnuSelectionChamp", "s\xE9lection/d\xE9selection d'un champ "},
+        {"MnuCopieSelectionChamp", "copie des champs s\xE9lectionn\xE9s dans le presse papier "},
+        {"MnuCopieSelection", "copie des s\xE9lections "},
     };
     for (const auto& [name, text] : commands) {
         w().menu(name);

@@ -1,0 +1,90 @@
+#include "search/CopySelection.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "core/ZemalError.h"
+
+namespace zemal {
+
+namespace {
+
+// The lines of `text` without those holding character 28, ended by a line break.
+std::string withoutProtection(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        size_t end = text.find_first_of("\r\n");
+        end = end == std::string_view::npos ? text.size() : end;
+        const std::string_view line = text.substr(0, end);
+        if (line.find(kProtection) == std::string_view::npos) out.append(line).append("\r\n");
+        if (end < text.size() && text[end] == '\r') ++end;
+        if (end < text.size() && text[end] == '\n') ++end;
+        text.remove_prefix(end);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> markedCardTexts(const RecordLayout& source,
+                                         const std::vector<IndexLine>& marked,
+                                         const std::string& indexFile) {
+    const std::vector<IdxRecord>& records = source.idx.records;
+    std::vector<std::string> texts;
+    texts.reserve(marked.size());
+    for (const IndexLine& card : marked) {
+        const auto k = static_cast<size_t>(card.positionInFile);
+        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
+            records[k - 1].cardNumber != card.cardNumber)
+            throw ZemalError::badFileFormat(indexFile);
+        texts.push_back(withoutProtection(cardText(source, static_cast<int>(k))));
+    }
+    return texts;
+}
+
+std::int32_t firstNewCardNumber(const IdxFile& idx) {
+    std::int32_t highest = std::max<std::int32_t>(idx.header.cardsInFile,
+                                                  static_cast<std::int32_t>(idx.records.size()));
+    for (const IdxRecord& r : idx.records) highest = std::max(highest, r.cardNumber);
+    return highest + 1;
+}
+
+std::string recordWithCardsAdded(const RecordLayout& target, const std::vector<std::string>& cards,
+                                 std::int32_t firstNumber) {
+    std::string out;
+    if (target.blocks.empty()) {
+        if (!target.protectionLine.empty()) out.append(target.protectionLine).append("\r\n");
+    } else {
+        out.assign(target.bytes, 0, size_t(target.blocks.back().next));
+        if (out.back() != '\n' && out.back() != '\r') out.append("\r\n");
+    }
+    std::int32_t number = firstNumber;
+    for (const std::string& card : cards)
+        out.append(card)
+            .append(1, kCardEnd)
+            .append(" ")
+            .append(std::to_string(number++))
+            .append("\r\n");
+    return out;
+}
+
+std::optional<std::string> fieldTypeMismatch(std::string_view definitionText,
+                                             const BaseDefinition& source) {
+    const std::vector<std::string> lines = splitLines(definitionText);
+    const int compared = std::min(static_cast<int>(lines.size()) - 1, source.fieldCount());
+    for (int j = 1; j <= compared; ++j) {
+        const std::string& line = lines[size_t(j)];
+        const size_t bar = line.find('|');
+        const std::optional<long long> type =
+            bar == std::string::npos ? std::nullopt : leadingDigits(line.substr(bar + 1));
+        const FieldDef& field = source.field(j);
+        if (type && *type == field.type) continue;
+        return "les 2 fichiers ont un type diff\xE9rent (" + field.name + " , " +
+               line.substr(0, bar) + ")";
+    }
+    return std::nullopt;
+}
+
+}  // namespace zemal
