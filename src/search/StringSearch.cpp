@@ -12,7 +12,7 @@ namespace zemal {
 namespace {
 
 constexpr const char* kNotFound = "introuvable";
-constexpr int kPrefetchAhead = 16;
+constexpr int kPrefetchAhead = 48;
 
 }  // namespace
 
