@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include "BenchBase.h"
+#include "BenchSupport.h"
 #include "core/Clock.h"
 #include "core/Text.h"
 #include "search/CriteriaScan.h"
@@ -27,28 +28,16 @@ namespace {
 using namespace zemal;
 using SteadyClock = std::chrono::steady_clock;
 
-struct Options {
-    int cards = 1000000;
-    int runs = 5;
-    std::string dir;
+struct Options : bench::BenchOptions {
     std::string text = "pon";
 };
 
 Options parseOptions(int argc, char** argv) {
     Options o;
-    const char* tmp = std::getenv("TMPDIR");
-    o.dir = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i];
-        if (name == "--cards")
-            o.cards = std::atoi(argv[i + 1]);
-        else if (name == "--runs")
-            o.runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (name == "--dir")
-            o.dir = argv[i + 1];
-        else if (name == "--text")
-            o.text = argv[i + 1];
-    }
+    static_cast<bench::BenchOptions&>(o) = bench::parseBenchOptions(
+        argc, argv, {1000000, 5, {}}, [&o](const std::string& name, const char* value) {
+            if (name == "--text") o.text = value;
+        });
     return o;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BenchBase.h"
+#include "BenchSupport.h"
 #include "core/Files.h"
 #include "index/IndexBuilder.h"
 #include "store/BaseNames.h"
@@ -30,26 +31,10 @@ using namespace zemal;
 using SteadyClock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-struct Options {
-    int cards = 100000;
-    int runs = 7;
-    std::string dir;
-};
+using Options = bench::BenchOptions;
 
 Options parseOptions(int argc, char** argv) {
-    Options o;
-    const char* tmp = std::getenv("TMPDIR");
-    o.dir = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i];
-        if (name == "--cards")
-            o.cards = std::atoi(argv[i + 1]);
-        else if (name == "--runs")
-            o.runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (name == "--dir")
-            o.dir = argv[i + 1];
-    }
-    return o;
+    return bench::parseBenchOptions(argc, argv, {100000, 7, {}});
 }
 
 double median(std::vector<double> v) {

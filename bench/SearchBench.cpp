@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "BenchBase.h"
+#include "BenchSupport.h"
 #include "app/Window.h"
 #include "core/Text.h"
 
@@ -28,54 +29,11 @@ namespace {
 using namespace zemal;
 using Clock = std::chrono::steady_clock;
 
-class QuietPlatform : public Platform {
-  public:
-    MsgAnswer messageBox(const std::string&, MsgButtons, MsgAnswer a) override { return a; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
-    bool printerDialog() override { return false; }
-    void printBegin(bool, const FontChoice&) override {}
-    void printText(double, double, const std::string&) override {}
-    void printLine(const std::string&) override {}
-    void printEnd() override {}
-    void setClipboard(const std::string&) override {}
-    void clearClipboard() override {}
-    std::string clipboard() override { return {}; }
-    void beep() override {}
-    void setBusy(bool) override {}
-    void shellOpen(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void runProgram(const std::string&, const std::string&) override {}
-};
-
-struct Options {
-    int cards = 1000000;
-    int runs = 5;
-    std::string dir;
-};
+using Options = bench::BenchOptions;
+using bench::QuietPlatform;
 
 Options parseOptions(int argc, char** argv) {
-    Options o;
-    const char* tmp = std::getenv("TMPDIR");
-    o.dir = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i];
-        if (name == "--cards")
-            o.cards = std::atoi(argv[i + 1]);
-        else if (name == "--runs")
-            o.runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (name == "--dir")
-            o.dir = argv[i + 1];
-    }
-    return o;
+    return bench::parseBenchOptions(argc, argv, {1000000, 5, {}});
 }
 
 // Processor time of this process and of the children it waited for (grep), in milliseconds.
