@@ -10,20 +10,13 @@
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"
 #include "store/IndexFiles.h"
+#include "store/RecordFile.h"
 
 namespace zemal {
 
 namespace {
 
 constexpr const char* kBaseFilter = "Fichiers Zemal (*.ZEM)|*.ZEM|tous fichiers (*.*)|*.*";
-
-// The password of a protected base: its record file starts with the protection line.
-std::string protectionPassword(const std::string& recordFile) {
-    LineReader reader(recordFile);
-    std::string line;
-    if (reader.next(line) && !line.empty() && line[0] == kProtection) return line.substr(1);
-    return "";
-}
 
 }  // namespace
 

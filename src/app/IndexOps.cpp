@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BusyPointer.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Paths.h"
@@ -11,22 +12,6 @@
 #include "store/BaseNames.h"
 
 namespace zemal {
-
-namespace {
-
-// The hourglass for the length of a rebuild, whatever way it ends.
-class BusyPointer {
-  public:
-    explicit BusyPointer(Platform& p) : p_(p) { p_.setBusy(true); }
-    ~BusyPointer() { p_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-  private:
-    Platform& p_;
-};
-
-}  // namespace
 
 WorkingIndexFiles IndexOps::workingFiles() const {
     const std::string& record =

@@ -4,25 +4,11 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "app/BusyPointer.h"
 #include "app/Window.h"
 #include "search/Selection.h"
 
 namespace zemal {
-
-namespace {
-
-class BusyPointer {
-  public:
-    explicit BusyPointer(Platform& p) : p_(p) { p_.setBusy(true); }
-    ~BusyPointer() { p_.setBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-  private:
-    Platform& p_;
-};
-
-}  // namespace
 
 void Selection::mnuCompareIndex() {
     Window::ProcScope scope(w_, "mnuCompareIndex");

@@ -161,4 +161,11 @@ std::vector<std::string> CompleteFiche(const BaseDefinition& def, int first, int
     return lines;
 }
 
+std::string protectionPassword(std::string_view recordFile) {
+    LineReader reader(recordFile);
+    std::string line;
+    if (reader.next(line) && !line.empty() && line[0] == kProtection) return line.substr(1);
+    return "";
+}
+
 }  // namespace zemal

@@ -68,4 +68,8 @@ void writeRecordFile(std::string_view path, const RecordFileContent& content,
 std::vector<std::string> CompleteFiche(const BaseDefinition& def, int first, int last,
                                        const DateTime& now);
 
+// The password that the protection line of a record file holds (its first line, starting with
+// character 28), empty without one.
+std::string protectionPassword(std::string_view recordFile);
+
 }  // namespace zemal

@@ -9,6 +9,7 @@
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"
 #include "store/IndexFiles.h"
+#include "store/RecordFile.h"
 #include "trash/BackupDate.h"
 #include "trash/Trash.h"
 
@@ -23,14 +24,6 @@ constexpr const char* kOptionBase = "OptionBase";
 // The previous save of a base: its record file's "bak" companion. A base never saved has none.
 std::string backupOf(const std::string& base) {
     return isUntitledName(base) ? std::string() : NomCompagnon(base, "bak");
-}
-
-// The password that the protection line of a record file holds, empty without one.
-std::string protectionPassword(const std::string& recordFile) {
-    LineReader reader(recordFile);
-    std::string line;
-    if (reader.next(line) && !line.empty() && line[0] == kProtection) return line.substr(1);
-    return "";
 }
 
 }  // namespace
