@@ -1,5 +1,5 @@
-// What the window benchmarks share: a platform that answers every dialog with its default and
-// says nothing, and the reading of the common options --cards, --runs and --dir.
+// What the window benchmarks share: the tests' quiet platform and the reading of the common
+// options --cards, --runs and --dir.
 #pragma once
 
 #include <algorithm>
@@ -8,37 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/Platform.h"
+#include "support/QuietPlatform.h"
 
 namespace zemal::bench {
 
-class QuietPlatform : public Platform {
-  public:
-    MsgAnswer messageBox(const std::string&, MsgButtons, MsgAnswer a) override { return a; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
-    bool printerDialog() override { return false; }
-    void printBegin(bool, const FontChoice&) override {}
-    void printText(double, double, const std::string&) override {}
-    void printLine(const std::string&) override {}
-    void printEnd() override {}
-    void setClipboard(const std::string&) override {}
-    void clearClipboard() override {}
-    std::string clipboard() override { return {}; }
-    void beep() override {}
-    void setBusy(bool) override {}
-    void shellOpen(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void runProgram(const std::string&, const std::string&) override {}
-};
+using test::QuietPlatform;
 
 struct BenchOptions {
     int cards = 100000;

@@ -14,6 +14,7 @@
 
 #include "app/Window.h"
 #include "core/TempFolder.h"
+#include "support/QuietPlatform.h"
 #include "ui/qt/MainWindow.h"
 
 class QAction;
@@ -31,7 +32,7 @@ namespace zemal::test {
 
 // Answers the program's dialogs from queues (default answer or cancel when empty) and records
 // what it was asked.
-class AnsweringPlatform : public Platform {
+class AnsweringPlatform : public QuietPlatform {
   public:
     std::deque<std::optional<std::string>> inputAnswers;
     std::vector<std::string> inputPrompts;
@@ -40,26 +41,7 @@ class AnsweringPlatform : public Platform {
 
     MsgAnswer messageBox(const std::string& text, MsgButtons, MsgAnswer answer) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string&) override;
-    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
-    bool printerDialog() override { return false; }
-    void printBegin(bool, const FontChoice&) override {}
-    void printText(double, double, const std::string&) override {}
-    void printLine(const std::string&) override {}
-    void printEnd() override {}
-    void setClipboard(const std::string&) override {}
-    void clearClipboard() override {}
-    std::string clipboard() override { return {}; }
     void beep() override { ++beeps; }
-    void setBusy(bool) override {}
-    void shellOpen(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void runProgram(const std::string&, const std::string&) override {}
 };
 
 class QtWindowTest : public ::testing::Test {

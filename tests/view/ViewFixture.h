@@ -12,11 +12,12 @@
 #include "app/Window.h"
 #include "core/TempFolder.h"
 #include "store/FieldDef.h"
+#include "support/QuietPlatform.h"
 
 namespace zemal::test {
 
 // Counts beeps; every dialog takes its default.
-class ViewPlatform : public Platform {
+class ViewPlatform : public QuietPlatform {
   public:
     int beeps = 0;
     std::vector<std::string> boxes;
@@ -25,29 +26,7 @@ class ViewPlatform : public Platform {
         boxes.push_back(text);
         return answer;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
-    bool printerDialog() override { return false; }
-    void printBegin(bool, const FontChoice&) override {}
-    void printText(double, double, const std::string&) override {}
-    void printLine(const std::string&) override {}
-    void printEnd() override {}
-    void setClipboard(const std::string&) override {}
-    void clearClipboard() override {}
-    std::string clipboard() override { return {}; }
     void beep() override { ++beeps; }
-    void setBusy(bool) override {}
-    void shellOpen(const std::string&) override {}
-    void openBrowser(const std::string&) override {}
-    void runProgram(const std::string&, const std::string&) override {}
 };
 
 // A field of a test definition.
