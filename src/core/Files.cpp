@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -114,6 +115,25 @@ class TempFile {
         if (size > 0 && std::fwrite(data, 1, size, file_) != size) throw errorFor(errno, name_);
     }
 
+    // A write at a place of the file, beside the stream of append(): never mixed with it.
+    void writeAt(std::int64_t offset, const char* data, std::size_t size) {
+#ifdef _WIN32
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (_fseeki64(file_, offset, SEEK_SET) != 0) throw errorFor(errno, name_);
+        append(data, size);
+#else
+        int fd = fileno(file_);
+        while (size > 0) {
+            ssize_t n = pwrite(fd, data, size, static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw errorFor(n < 0 ? errno : ENOSPC, name_);
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            offset += n;
+        }
+#endif
+    }
+
     void commit() {
         if (std::fflush(file_) != 0 || !syncToDisk(file_)) throw errorFor(errno, name_);
         std::FILE* f = file_;
@@ -132,6 +152,9 @@ class TempFile {
     fs::path temp_;
     std::FILE* file_ = nullptr;
     bool committed_ = false;
+#ifdef _WIN32
+    std::mutex mutex_;
+#endif
 };
 
 }  // namespace
@@ -227,11 +250,17 @@ struct LineReader::Impl {
     std::vector<char> buffer = std::vector<char>(kChunk);
     std::size_t pos = 0;
     std::size_t end = 0;
+    std::int64_t remaining = -1;  // bytes left to read when the range has an end
+    std::string carry;            // a line that runs over the end of a chunk
 
-    // False at the end of the file.
+    // False at the end of the file or of the range.
     bool refill() {
         pos = 0;
-        end = std::fread(buffer.data(), 1, buffer.size(), file);
+        std::size_t want = buffer.size();
+        if (remaining >= 0 && static_cast<std::int64_t>(want) > remaining)
+            want = static_cast<std::size_t>(remaining);
+        end = want == 0 ? 0 : std::fread(buffer.data(), 1, want, file);
+        if (remaining >= 0) remaining -= static_cast<std::int64_t>(end);
         if (end == 0 && std::ferror(file) != 0) throw ZemalError::pathAccess(path);
         return end > 0;
     }
@@ -239,8 +268,10 @@ struct LineReader::Impl {
     // Position of the first CR or LF in [pos, end), or end.
     std::size_t findLineEnd() const {
         const char* p = buffer.data();
-        for (std::size_t i = pos; i < end; ++i)
-            if (p[i] == '\r' || p[i] == '\n') return i;
+        for (std::size_t i = pos; i < end; ++i) {
+            auto c = static_cast<unsigned char>(p[i]);
+            if (c <= '\r' && (c == '\r' || c == '\n')) return i;
+        }
         return end;
     }
 };
@@ -255,30 +286,72 @@ LineReader::LineReader(std::string_view path) : impl_(new Impl) {
     }
 }
 
+LineReader::LineReader(std::string_view path, std::int64_t from, std::int64_t to)
+    : LineReader(path) {
+    impl_->remaining = std::max<std::int64_t>(0, to - from);
+#ifdef _WIN32
+    bool moved = _fseeki64(impl_->file, from, SEEK_SET) == 0;
+#else
+    bool moved = fseeko(impl_->file, static_cast<off_t>(from), SEEK_SET) == 0;
+#endif
+    if (!moved) throw ZemalError::pathAccess(impl_->path);
+}
+
 LineReader::~LineReader() {
     std::fclose(impl_->file);
     delete impl_;
 }
 
 bool LineReader::next(std::string& line, int* lineEndBytes) {
+    std::string_view view;
+    bool more = next(view, lineEndBytes);
+    line.assign(view);
+    return more;
+}
+
+bool LineReader::next(std::string_view& line, int* lineEndBytes) {
     Impl& r = *impl_;
-    line.clear();
+    // A line shown in place unless it runs over the end of the chunk: then it is gathered in
+    // `carry` before the chunk is read over.
+    bool carried = false;
+    std::size_t from = r.pos;
+    std::size_t lineEnd = r.pos;
+    auto carry = [&] {
+        if (carried) return;
+        r.carry.assign(r.buffer.data() + from, lineEnd - from);
+        carried = true;
+    };
     int endBytes = 0;
     for (;;) {
-        if (r.pos == r.end && !r.refill()) break;
+        if (r.pos == r.end) {
+            lineEnd = r.pos;
+            carry();
+            if (!r.refill()) break;
+        }
         std::size_t stop = r.findLineEnd();
-        line.append(r.buffer.data() + r.pos, stop - r.pos);
+        if (carried) r.carry.append(r.buffer.data() + r.pos, stop - r.pos);
+        lineEnd = stop;
         r.pos = stop;
         if (stop == r.end) continue;
         char c = r.buffer[r.pos++];
         endBytes = 1;
-        // The LF of a CR LF may start the next chunk.
-        if (c == '\r' && (r.pos < r.end || r.refill()) && r.buffer[r.pos] == '\n') {
-            ++r.pos;
-            endBytes = 2;
+        if (c == '\r') {
+            // The LF of a CR LF may start the next chunk.
+            if (r.pos == r.end) {
+                carry();
+                if (r.refill() && r.buffer[r.pos] == '\n') {
+                    ++r.pos;
+                    endBytes = 2;
+                }
+            } else if (r.buffer[r.pos] == '\n') {
+                ++r.pos;
+                endBytes = 2;
+            }
         }
         break;
     }
+    line = carried ? std::string_view(r.carry)
+                   : std::string_view(r.buffer.data() + from, lineEnd - from);
     if (lineEndBytes != nullptr) *lineEndBytes = endBytes;
     return endBytes > 0 || !line.empty();
 }
@@ -306,6 +379,25 @@ void AtomicFileWriter::commit() {
         return;
     }
     spill();
+    temp_->file.commit();
+}
+
+struct AtomicSectionWriter::Temp {
+    explicit Temp(std::string_view path) : file(path) {}
+    TempFile file;
+};
+
+AtomicSectionWriter::AtomicSectionWriter(std::string path) : temp_(new Temp(path)) {}
+
+AtomicSectionWriter::~AtomicSectionWriter() {
+    delete temp_;
+}
+
+void AtomicSectionWriter::writeAt(std::int64_t offset, std::string_view bytes) {
+    temp_->file.writeAt(offset, bytes.data(), bytes.size());
+}
+
+void AtomicSectionWriter::commit() {
     temp_->file.commit();
 }
 

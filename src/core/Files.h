@@ -37,11 +37,15 @@ std::vector<std::string> listFiles(std::string_view folder);
 class LineReader {
   public:
     explicit LineReader(std::string_view path);  // throws ZemalError 53 when missing
+    // The lines of the bytes [from, to) only; `from` starts a line.
+    LineReader(std::string_view path, std::int64_t from, std::int64_t to);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     bool next(std::string& line, int* lineEndBytes = nullptr);
+    // The same without a copy: `line` shows the reader's own bytes until the next call.
+    bool next(std::string_view& line, int* lineEndBytes = nullptr);
 
   private:
     struct Impl;
@@ -76,6 +80,24 @@ class AtomicFileWriter {
     std::string path_;
     std::string buffer_;
     Temp* temp_ = nullptr;
+};
+
+// Builds a file whose parts are written at their places by several threads at once, then
+// replaces the target atomically on commit(); nothing is written to the target before.
+class AtomicSectionWriter {
+  public:
+    explicit AtomicSectionWriter(std::string path);
+    ~AtomicSectionWriter();
+    AtomicSectionWriter(const AtomicSectionWriter&) = delete;
+    AtomicSectionWriter& operator=(const AtomicSectionWriter&) = delete;
+
+    // Safe to call from several threads for sections that do not overlap.
+    void writeAt(std::int64_t offset, std::string_view bytes);
+    void commit();
+
+  private:
+    struct Temp;
+    Temp* temp_;
 };
 
 }  // namespace zemal

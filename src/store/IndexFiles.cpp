@@ -1,9 +1,12 @@
 #include "store/IndexFiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
@@ -21,6 +24,22 @@ void putInt16(std::string& out, std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
     out += static_cast<char>(u & 0xFF);
     out += static_cast<char>(u >> 8);
+}
+
+// The record of a line at `out`, which holds kOrdRecordSize bytes: the text cut to its place or
+// filled with spaces, then the numbers, little-endian.
+void putOrdRecord(char* out, const IndexLine& line, bool withSelection) {
+    std::size_t textSize = std::min<std::size_t>(line.text.size(), kOrdTextSize);
+    std::memcpy(out, line.text.data(), textSize);
+    std::memset(out + textSize, ' ', kOrdTextSize - textSize);
+    char* p = out + kOrdTextSize;
+    for (std::int32_t v : {line.start, line.numberPosition, line.positionInFile, line.cardNumber}) {
+        auto u = static_cast<std::uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8) *p++ = static_cast<char>((u >> shift) & 0xFF);
+    }
+    char selected = withSelection && line.selected ? '\xFF' : '\0';
+    p[0] = selected;
+    p[1] = selected;
 }
 
 std::int32_t getInt32(std::string_view bytes, size_t at) {
@@ -64,15 +83,21 @@ OrdHeader decodeOrdHeader(std::string_view b) {
     return OrdHeader{getInt32(b, 80), getInt32(b, 84), getInt32(b, 88), getInt16(b, 96) != 0};
 }
 
-IndexLine decodeOrdRecord(std::string_view b) {
-    IndexLine line;
-    line.text = trim(b.substr(0, kOrdTextSize));
-    line.start = getInt32(b, 80);
-    line.numberPosition = getInt32(b, 84);
-    line.positionInFile = getInt32(b, 88);
-    line.cardNumber = getInt32(b, 92);
-    line.selected = getInt16(b, 96) != 0;
-    return line;
+// The record's text without its leading and trailing spaces. Most of an 80-byte text is the
+// spaces that fill it, skipped here eight at a time.
+std::string_view trimmedOrdText(std::string_view b) {
+    std::size_t end = kOrdTextSize;
+    constexpr std::uint64_t kSpaces = 0x2020202020202020ull;
+    while (end >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, b.data() + end - 8, 8);
+        if (word != kSpaces) break;
+        end -= 8;
+    }
+    while (end > 0 && b[end - 1] == ' ') --end;
+    std::size_t begin = 0;
+    while (begin < end && b[begin] == ' ') ++begin;
+    return b.substr(begin, end - begin);
 }
 
 // A card lies in the record file: its start inside it, and its end line (which begins two bytes
@@ -118,15 +143,8 @@ std::string encodeOrdHeader(const OrdHeader& h) {
 }
 
 std::string encodeOrdRecord(const IndexLine& line, bool withSelection) {
-    std::string out;
-    out.reserve(kOrdRecordSize);
-    out.append(line.text, 0, kOrdTextSize);
-    out.resize(kOrdTextSize, ' ');
-    putInt32(out, line.start);
-    putInt32(out, line.numberPosition);
-    putInt32(out, line.positionInFile);
-    putInt32(out, line.cardNumber);
-    putInt16(out, withSelection && line.selected ? -1 : 0);
+    std::string out(kOrdRecordSize, '\0');
+    putOrdRecord(out.data(), line, withSelection);
     return out;
 }
 
@@ -143,25 +161,39 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
                   bool withSelection) {
     OrdHeader header = h;
     header.lineCount = static_cast<std::int32_t>(lines.size());
-    AtomicFileWriter out{std::string(path)};
-    out.write(encodeOrdHeader(header));
-    std::string record;
-    record.reserve(kOrdRecordSize);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    AtomicSectionWriter out{std::string(path)};
+    out.writeAt(0, encodeOrdHeader(header));
+    // Two halves are encoded and written at once; each goes out in chunks of about 1 MiB.
+    constexpr std::size_t kChunkRecords = (1 << 20) / kOrdRecordSize;
+    constexpr std::size_t kMinPartLines = 50000;
+    constexpr std::size_t kAhead = 32;
+    int parts = parallelParts(lines.size(), kMinPartLines);
+    // Sized here rather than by the threads, whose heaps would keep the memory once freed.
+    std::vector<std::string> chunks(static_cast<std::size_t>(parts));
+    for (std::string& chunk : chunks) chunk.reserve(kChunkRecords * kOrdRecordSize);
+    std::vector<std::function<void()>> tasks;
+    for (int k = 0; k < parts; ++k) {
+        tasks.emplace_back([&, k] {
+            std::size_t from = partBegin(lines.size(), parts, k);
+            std::size_t to = partEnd(lines.size(), parts, k);
+            std::string& chunk = chunks[k];
+            for (std::size_t i = from; i < to;) {
+                std::size_t chunkStart = i;
+                std::size_t count = std::min(kChunkRecords, to - i);
+                chunk.resize(count * kOrdRecordSize);
+                for (; i < chunkStart + count; ++i) {
 #if defined(__GNUC__) || defined(__clang__)
-        // After a sort the texts lie all over the heap: fetch the next ones early.
-        if (i + 8 < lines.size()) __builtin_prefetch(lines[i + 8].text.data());
+                    // After a sort the texts lie all over the heap: fetch the next ones early.
+                    if (i + kAhead < to) __builtin_prefetch(lines[i + kAhead].text.data());
 #endif
-        const IndexLine& line = lines[i];
-        record.assign(line.text, 0, kOrdTextSize);
-        record.resize(kOrdTextSize, ' ');
-        putInt32(record, line.start);
-        putInt32(record, line.numberPosition);
-        putInt32(record, line.positionInFile);
-        putInt32(record, line.cardNumber);
-        putInt16(record, withSelection && line.selected ? -1 : 0);
-        out.write(record);
+                    putOrdRecord(chunk.data() + (i - chunkStart) * kOrdRecordSize, lines[i],
+                                 withSelection);
+                }
+                out.writeAt(static_cast<std::int64_t>(chunkStart + 1) * kOrdRecordSize, chunk);
+            }
+        });
     }
+    runInParallel(tasks);
     out.commit();
 }
 
@@ -194,36 +226,108 @@ std::optional<IdxFile> readIdxFile(std::string_view path, std::int64_t recordFil
     return f;
 }
 
+namespace {
+
+// Reads the order records [from, to) of the file and hands each one that checks out to `take`
+// (record bytes, start, number position, position in file); false when the file ends early or
+// a record does not check out.
+template <class Take>
+bool readOrdRecords(std::string_view path, std::int32_t from, std::int32_t to,
+                    std::int64_t recordFileLength, std::int32_t cardsInFile, std::string& chunk,
+                    Take take) {
+    std::ifstream in(resolvePath(path), std::ios::binary);
+    if (!in) throw ZemalError::pathAccess(std::string(path));
+    in.seekg(static_cast<std::streamoff>(from + 1) * kOrdRecordSize);
+    constexpr std::int32_t kChunkRecords = 10000;
+    for (std::int32_t done = from; done < to;) {
+        const std::int32_t n = std::min(kChunkRecords, to - done);
+        chunk.resize(static_cast<size_t>(n) * kOrdRecordSize);
+        if (!in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) return false;
+        const std::string_view all(chunk);
+        for (std::int32_t i = 0; i < n; ++i) {
+            std::string_view record = all.substr(static_cast<size_t>(i) * kOrdRecordSize);
+            std::int32_t start = getInt32(record, 80);
+            std::int32_t numberPosition = getInt32(record, 84);
+            std::int32_t position = getInt32(record, 88);
+            if (!cardFits(start, numberPosition, recordFileLength) || position < 1 ||
+                position > cardsInFile) {
+                return false;
+            }
+            take(record, start, numberPosition, position);
+        }
+        done += n;
+    }
+    return true;
+}
+
+// The records of the second half of a large order file, read beside the first half: texts end
+// to end in one pool, the strings being made afterwards by the thread that owns the index (memory
+// taken by a reading thread would stay with that thread's heap once freed).
+struct PooledRecords {
+    struct Record {
+        std::int32_t start, numberPosition, position, cardNumber;
+        std::uint32_t textEnd;
+        bool selected;
+    };
+    std::string pool;
+    std::vector<Record> records;
+    bool complete = false;
+};
+
+}  // namespace
+
 std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFileLength) {
     const std::int64_t length = fileLength(path);
     if (length < kOrdRecordSize) return std::nullopt;
-    std::ifstream in(resolvePath(path), std::ios::binary);
-    if (!in) throw ZemalError::pathAccess(std::string(path));
-    std::string chunk(kOrdRecordSize, '\0');
-    if (!in.read(chunk.data(), kOrdRecordSize)) return std::nullopt;
+    std::optional<OrdHeader> header = readOrdHeader(path);
+    if (!header) return std::nullopt;
     OrdFile f;
-    f.header = decodeOrdHeader(chunk);
+    f.header = *header;
     const std::int32_t count = f.header.lineCount;
-    if (count < 0 || count > f.header.cardsInFile ||
+    const std::int32_t cards = f.header.cardsInFile;
+    if (count < 0 || count > cards ||
         count > recordsAfterHeader(static_cast<size_t>(length), kOrdRecordSize)) {
         return std::nullopt;
     }
     f.lines.reserve(static_cast<size_t>(count));
-    constexpr std::int32_t kChunkRecords = 10000;
-    for (std::int32_t done = 0; done < count;) {
-        const std::int32_t n = std::min(kChunkRecords, count - done);
-        chunk.resize(static_cast<size_t>(n) * kOrdRecordSize);
-        if (!in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) return std::nullopt;
-        const std::string_view all(chunk);
-        for (std::int32_t i = 0; i < n; ++i) {
-            IndexLine line = decodeOrdRecord(all.substr(static_cast<size_t>(i) * kOrdRecordSize));
-            if (!cardFits(line.start, line.numberPosition, recordFileLength) ||
-                line.positionInFile < 1 || line.positionInFile > f.header.cardsInFile) {
-                return std::nullopt;
-            }
-            f.lines.push_back(std::move(line));
-        }
-        done += n;
+    constexpr std::size_t kMinPartLines = 50000;
+    int parts = parallelParts(static_cast<std::size_t>(count), kMinPartLines);
+    auto half = static_cast<std::int32_t>(partEnd(static_cast<std::size_t>(count), parts, 0));
+    std::vector<std::string> chunks(static_cast<std::size_t>(parts));
+    bool firstComplete = false;
+    PooledRecords second;
+    std::vector<std::function<void()>> tasks{[&] {
+        firstComplete =
+            readOrdRecords(path, 0, half, recordFileLength, cards, chunks[0],
+                           [&f](std::string_view record, std::int32_t start,
+                                std::int32_t numberPosition, std::int32_t position) {
+                               f.lines.push_back(IndexLine{
+                                   std::string(trimmedOrdText(record)), start, numberPosition,
+                                   position, getInt32(record, 92), getInt16(record, 96) != 0});
+                           });
+    }};
+    if (parts == 2) {
+        second.pool.reserve(static_cast<std::size_t>(count - half) * kOrdTextSize);
+        second.records.reserve(static_cast<std::size_t>(count - half));
+        tasks.emplace_back([&] {
+            second.complete = readOrdRecords(
+                path, half, count, recordFileLength, cards, chunks[1],
+                [&second](std::string_view record, std::int32_t start, std::int32_t numberPosition,
+                          std::int32_t position) {
+                    second.pool += trimmedOrdText(record);
+                    second.records.push_back({start, numberPosition, position, getInt32(record, 92),
+                                              static_cast<std::uint32_t>(second.pool.size()),
+                                              getInt16(record, 96) != 0});
+                });
+        });
+    }
+    runInParallel(tasks);
+    if (!firstComplete || (parts == 2 && !second.complete)) return std::nullopt;
+    std::uint32_t textStart = 0;
+    for (const PooledRecords::Record& r : second.records) {
+        f.lines.push_back(IndexLine{second.pool.substr(textStart, r.textEnd - textStart), r.start,
+                                    r.numberPosition, r.position, r.cardNumber, r.selected});
+        textStart = r.textEnd;
     }
     return f;
 }

@@ -60,6 +60,50 @@ TEST(LineReader, CrLfSplitAcrossChunks) {
     }
 }
 
+// Lines of many lengths, some longer than a chunk, with every kind of line end, read in place
+// and from ranges that start and end on line starts.
+TEST(LineReader, LinesInPlaceAndRangesAcrossChunks) {
+    const char* ends[] = {"\r\n", "\r", "\n"};
+    std::string bytes;
+    std::vector<Line> expected;
+    std::vector<std::int64_t> starts;
+    unsigned seed = 7;
+    auto next = [&seed](unsigned bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    while (bytes.size() < (5u << 19)) {
+        starts.push_back(static_cast<std::int64_t>(bytes.size()));
+        std::size_t size = next(10) == 0 ? next(1500000) : next(40);
+        std::string text(size, static_cast<char>('a' + next(26)));
+        std::string end = ends[next(3)];
+        // A CR alone followed by an empty line ended by LF would read as one CR LF.
+        if (text.empty() && end == "\n" && !bytes.empty() && bytes.back() == '\r') end = "\r\n";
+        bytes += text + end;
+        expected.push_back({text, static_cast<int>(end.size())});
+    }
+    starts.push_back(static_cast<std::int64_t>(bytes.size()));
+    test::TempFolder tmp;
+    writeFileAtomic(tmp.path("f.zem"), bytes);
+
+    auto readRange = [&](std::size_t first, std::size_t last) {
+        LineReader reader(tmp.path("f.zem"), starts[first], starts[last]);
+        std::vector<Line> lines;
+        std::string_view view;
+        int endBytes = -1;
+        while (reader.next(view, &endBytes)) lines.push_back({std::string(view), endBytes});
+        return lines;
+    };
+    EXPECT_EQ(readRange(0, expected.size()), expected);
+    for (int k = 0; k < 6; ++k) {
+        std::size_t first = next(static_cast<unsigned>(expected.size()));
+        std::size_t last = first + next(static_cast<unsigned>(expected.size() - first) + 1);
+        std::vector<Line> part(expected.begin() + static_cast<std::ptrdiff_t>(first),
+                               expected.begin() + static_cast<std::ptrdiff_t>(last));
+        EXPECT_EQ(readRange(first, last), part) << first << ".." << last;
+    }
+}
+
 TEST(LineReader, MissingFileIsError53) {
     test::TempFolder tmp;
     try {

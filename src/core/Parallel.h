@@ -1,0 +1,32 @@
+// Work cut into parts that run at the same time. The large steps (building, sorting and storing
+// the index of a base of a million cards) are cut in two when the machine has the cores: the
+// two-way merge of the sort is why there are never more than two parts.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace zemal {
+
+// How many parts `size` units of work are cut into, each at least `minPart` units: 1 or 2.
+int parallelParts(std::size_t size, std::size_t minPart);
+
+// Makes parallelParts give `parts` (1 or 2) for any work of 2 units or more, whatever the machine
+// and the sizes; 0 gives the choice back. Lets tests compare the work done in one part and in two
+// on small files.
+void forceParallelParts(int parts);
+
+// Runs every task, the first on the calling thread and each other one on a thread of its own;
+// returns when all have ended, then rethrows the first failure, in the order of the tasks.
+void runInParallel(const std::vector<std::function<void()>>& tasks);
+
+// The bounds of part `k` of `parts` over [0, size).
+inline std::size_t partBegin(std::size_t size, int parts, int k) {
+    return size / static_cast<std::size_t>(parts) * static_cast<std::size_t>(k);
+}
+inline std::size_t partEnd(std::size_t size, int parts, int k) {
+    return k + 1 == parts ? size : partBegin(size, parts, k + 1);
+}
+
+}  // namespace zemal
