@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/Window.h"
+#include "core/Parallel.h"
 #include "core/Text.h"
 #include "search/StringSearchNeedle.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kNotFound = "introuvable";
 constexpr int kPrefetchAhead = 48;
+constexpr std::size_t kMinPartLines = 50000;
 
 }  // namespace
 
@@ -95,17 +97,45 @@ void StringSearch::searchIndex(int step) {
 }
 
 // The first line equal to the string is taken at once; failing one, the first line met that
-// holds it.
+// holds it. A long search runs in two halves at once: an equal line of the first half wins, then
+// one of the second half, then the first holding line of either half in that order.
 int StringSearch::findListLine(const StringSearchNeedle& needle, int from, int to, int step) const {
+    const int count = (to - from) * step + 1;
+    if (count <= 0) return 0;
+    if (parallelParts(static_cast<std::size_t>(count), kMinPartLines) == 1) {
+        ListMatch m = scanListLines(needle, from, to + step, step, nullptr);
+        return m.equal != 0 ? m.equal : m.holding;
+    }
+    const int mid = from + step * (count / 2);
+    std::atomic<bool> firstHalfEqual{false};
+    ListMatch first;
+    ListMatch second;
+    runInParallel({[&] {
+                       first = scanListLines(needle, from, mid, step, nullptr);
+                       if (first.equal != 0) firstHalfEqual = true;
+                   },
+                   [&] { second = scanListLines(needle, mid, to + step, step, &firstHalfEqual); }});
+    for (int line : {first.equal, second.equal, first.holding, second.holding})
+        if (line != 0) return line;
+    return 0;
+}
+
+StringSearch::ListMatch StringSearch::scanListLines(const StringSearchNeedle& needle, int from,
+                                                    int to, int step,
+                                                    const std::atomic<bool>* stop) const {
     std::string scratch;
-    int holding = 0;
-    for (int k = from; step > 0 ? k <= to : k >= to; k += step) {
+    ListMatch m;
+    for (int k = from; k != to; k += step) {
+        if (stop != nullptr && (k & 1023) == 0 && stop->load(std::memory_order_relaxed)) break;
         prefetchListLine(k + kPrefetchAhead * step);
         const std::string_view text = listLineText(k, scratch);
-        if (needle.equals(text)) return k;
-        if (holding == 0 && needle.foundIn(text)) holding = k;
+        if (needle.equals(text)) {
+            m.equal = k;
+            break;
+        }
+        if (m.holding == 0 && needle.foundIn(text)) m.holding = k;
     }
-    return holding;
+    return m;
 }
 
 // The index texts lie apart in memory, in the order the index was read, not the order of the

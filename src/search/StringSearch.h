@@ -3,6 +3,7 @@
 // wraps around; the last string is kept for the whole run and shared by every base.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,14 @@ class StringSearch {
     void searchIndex(int step);
     void searchCards(int step);
     int findListLine(const StringSearchNeedle& needle, int from, int to, int step) const;
+    // The first equal line and the first holding line of [from, to) in the order of `step`
+    // (0 for none); stops at an equal line, or when `stop` is raised.
+    struct ListMatch {
+        int equal = 0;
+        int holding = 0;
+    };
+    ListMatch scanListLines(const StringSearchNeedle& needle, int from, int to, int step,
+                            const std::atomic<bool>* stop) const;
     std::string_view listLineText(int k, std::string& scratch) const;
     void prefetchListLine(int k) const;
     void showListLine(int k);

@@ -1,6 +1,7 @@
 // The string search through the window: on the index (or the list shown) and on the cards.
 #include <string>
 
+#include "core/Parallel.h"
 #include "edit/EntryFixture.h"
 
 namespace zemal::test {
@@ -55,6 +56,26 @@ TEST_F(StringSearchTest, IndexPrefersAnEqualLineFurtherDownAndNeverWraps) {
     next(false);
     EXPECT_EQ(said(), "introuvable");
     EXPECT_EQ(topLine(), "Aline Dupont");
+}
+
+// A long index search runs in two halves at once; cut even into halves of two lines, it finds what
+// the search in one piece finds, from every line and both ways.
+TEST_F(StringSearchTest, TheSearchInTwoHalvesFindsWhatTheWholeSearchFinds) {
+    std::vector<std::string> results[2];
+    for (int parts : {1, 2}) {
+        forceParallelParts(parts);
+        for (const char* needle : {"dupont", "DUPONT", "zoe", "e", "bob", "x", "Dupont "}) {
+            for (int top = 0; top <= 4; ++top) {
+                for (bool forward : {true, false}) {
+                    topAt(top);
+                    searchFor(needle, forward);
+                    results[parts - 1].push_back(said() + " @" + std::to_string(current()));
+                }
+            }
+        }
+    }
+    forceParallelParts(0);
+    EXPECT_EQ(results[1], results[0]);
 }
 
 TEST_F(StringSearchTest, TheHeadingIsNeverFound) {
