@@ -5,10 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <vector>
 
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
 
@@ -91,11 +94,17 @@ void syncFolder([[maybe_unused]] const fs::path& folder) {
 // the target.
 class TempFile {
   public:
-    explicit TempFile(std::string_view target) : name_(target), target_(resolvePath(target)) {
-        static std::atomic<unsigned> counter{0};
-        fs::path fileName = target_.filename();
-        fileName += ".tmp-" + std::to_string(processId()) + "-" + std::to_string(++counter);
-        temp_ = target_.parent_path() / fileName;
+    // `tempPath`, when given, is where the new file is written; otherwise beside the target.
+    explicit TempFile(std::string_view target, std::string_view tempPath = {})
+        : name_(target), target_(resolvePath(target)) {
+        if (tempPath.empty()) {
+            static std::atomic<unsigned> counter{0};
+            fs::path fileName = target_.filename();
+            fileName += ".tmp-" + std::to_string(processId()) + "-" + std::to_string(++counter);
+            temp_ = target_.parent_path() / fileName;
+        } else {
+            temp_ = resolvePath(tempPath);
+        }
         file_ = openFile(temp_, true);
         if (file_ == nullptr) throw errorFor(errno, name_);
     }
@@ -135,15 +144,29 @@ class TempFile {
     }
 
     void commit() {
+        flush();
+        rename();
+        syncFolder(target_.parent_path());
+    }
+
+    // The bytes on the disk, the file closed.
+    void flush() {
         if (std::fflush(file_) != 0 || !syncToDisk(file_)) throw errorFor(errno, name_);
         std::FILE* f = file_;
         file_ = nullptr;
         if (std::fclose(f) != 0) throw errorFor(errno, name_);
+    }
+
+    // Over the target; the folder is to be synced by the caller.
+    void rename() {
         std::error_code ec;
         fs::rename(temp_, target_, ec);
         if (ec) throw errorFor(ec, name_);
         committed_ = true;
-        syncFolder(target_.parent_path());
+    }
+
+    const fs::path& target() const {
+        return target_;
     }
 
   private:
@@ -188,6 +211,29 @@ void writeFileAtomic(std::string_view path, std::string_view bytes) {
     TempFile temp(path);
     temp.append(bytes.data(), bytes.size());
     temp.commit();
+}
+
+void replaceFilesAtomic(const std::vector<NewFileBytes>& files) {
+    std::vector<std::unique_ptr<TempFile>> temps;
+    std::vector<std::function<void()>> writes;
+    for (const NewFileBytes& f : files) {
+        temps.push_back(std::make_unique<TempFile>(f.path, f.tempPath));
+        TempFile* temp = temps.back().get();
+        writes.emplace_back([temp, bytes = f.bytes] {
+            temp->append(bytes.data(), bytes.size());
+            temp->flush();
+        });
+    }
+    // Each flush waits on the disk: they wait together.
+    runInParallel(writes);
+    std::vector<fs::path> folders;
+    for (auto& temp : temps) {
+        temp->rename();
+        fs::path folder = temp->target().parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    for (const fs::path& folder : folders) syncFolder(folder);
 }
 
 void copyFileAtomic(std::string_view from, std::string_view to) {

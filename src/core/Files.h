@@ -20,6 +20,18 @@ std::string readFile(std::string_view path);
 // Atomic replacement of `path` by `bytes`; throws ZemalError 61 (disk full), 70 or 75.
 void writeFileAtomic(std::string_view path, std::string_view bytes);
 
+// A file to replace: its new bytes, and where they are written before they replace it (empty:
+// beside it, under a name of their own).
+struct NewFileBytes {
+    std::string_view path;
+    std::string_view bytes;
+    std::string_view tempPath = {};
+};
+// Replaces several files, each atomically: every new file is written complete and flushed to the
+// disk (all at once), then each is renamed over its target in the order given. A failure before
+// the renames leaves every target as it was.
+void replaceFilesAtomic(const std::vector<NewFileBytes>& files);
+
 // Atomic copy of `from` over `to`.
 void copyFileAtomic(std::string_view from, std::string_view to);
 

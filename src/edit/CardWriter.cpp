@@ -70,9 +70,10 @@ std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDef
                                            bool sorting, std::vector<IndexLine>& index) {
     const std::int64_t length = fileLength(files.record);
     if (length < 0) throw ZemalError::fileNotFound(files.record);
-    std::optional<IdxFile> idx = readIdxFile(files.index, length);
-    if (!idx || !describes(*idx, length, index)) return std::nullopt;
+    if (fileLength(files.index) < 0) return std::nullopt;
     std::string idxBytes = readFile(files.index);
+    std::optional<IdxFile> idx = decodeIdxFile(idxBytes, length);
+    if (!idx || !describes(*idx, length, index)) return std::nullopt;
     const size_t idxLength = (idx->records.size() + 1) * kIdxRecordSize;
     if (idxBytes.size() < idxLength) return std::nullopt;
     idxBytes.resize(idxLength);
@@ -196,15 +197,13 @@ void CardWriter::checkLength(std::int64_t length) const {
     if (length > kLongestRecordFile) throw ZemalError::badFileFormat(files_.record);
 }
 
-// The new record file is complete in the temporary file before it replaces the old one. The
-// order file goes first: a stored index is trusted only with its order file, so a stop before
-// the new index file is written leaves none to be trusted, and the base is indexed anew when
-// next shown.
-void CardWriter::write(size_t at, size_t removed, std::string_view block) {
-    bytes_.replace(at, removed, block);
-    writeFileAtomic(files_.temp, bytes_);
+// The new record file is complete in the temporary file, and the new index file beside its
+// own, both flushed, before they replace the old ones, the record file first. The order file
+// goes before them: a stored index is trusted only with its order file, so a stop before the new
+// index file is in place leaves none to be trusted, and the base is indexed anew when next shown.
+void CardWriter::storeFiles() {
     deleteFile(files_.order);
-    renameFile(files_.temp, files_.record);
+    replaceFilesAtomic({{files_.record, bytes_, files_.temp}, {files_.index, idxBytes_}});
 }
 
 // A moved card changes only its place: the first two numbers of its 13-byte record, signed
@@ -222,8 +221,8 @@ void CardWriter::writePlaces(size_t from) {
     }
 }
 
-// Moves the cards from record `fromRecord` on by `delta` bytes, then writes the index file.
-void CardWriter::writeIndexFile(size_t fromRecord, std::int64_t delta) {
+// Moves the cards from record `fromRecord` on by `delta` bytes in the index file's bytes.
+void CardWriter::moveRecords(size_t fromRecord, std::int64_t delta) {
     for (size_t i = fromRecord; i < idx_.records.size(); ++i) {
         idx_.records[i].start = static_cast<std::int32_t>(idx_.records[i].start + delta);
         idx_.records[i].numberPosition =
@@ -238,7 +237,6 @@ void CardWriter::writeIndexFile(size_t fromRecord, std::int64_t delta) {
     idx_.header.recordedLength = bytes_.size() < 3 ? 0 : static_cast<std::int32_t>(bytes_.size());
     idx_.header.lastCardNumber = idx_.records.empty() ? 0 : idx_.records.back().cardNumber;
     idxBytes_.replace(0, kIdxRecordSize, encodeIdxHeader(idx_.header));
-    writeFileAtomic(files_.index, idxBytes_);
 }
 
 std::string_view CardWriter::cardBytes(const IndexLine& line) const {
@@ -305,13 +303,14 @@ int CardWriter::insertAfter(std::vector<IndexLine>& index, const IndexLine* afte
     // The first card of a file starts at its first byte, a protection line included.
     const auto start = static_cast<std::int32_t>(position == 1 ? 0 : at + lineBreak.size());
     const auto numberPosition = static_cast<std::int32_t>(endLine + 3);
-    write(at, 0, block);
+    bytes_.insert(at, block);
 
     const auto delta = static_cast<std::int64_t>(block.size());
     const IdxRecord added{start, numberPosition, number, ' '};
     idx_.records.insert(idx_.records.begin() + (position - 1), added);
     idxBytes_.insert(size_t(position) * kIdxRecordSize, encodeIdxRecord(added));
-    writeIndexFile(size_t(position), delta);
+    moveRecords(size_t(position), delta);
+    storeFiles();
     for (size_t k = 1; k < index.size(); ++k) {
         IndexLine& l = index[k];
         if (l.positionInFile < position) continue;
@@ -334,11 +333,12 @@ int CardWriter::replace(std::vector<IndexLine>& index, const IndexLine& card,
     const std::int64_t delta =
         static_cast<std::int64_t>(fieldLines.size()) - static_cast<std::int64_t>(to - from);
     checkLength(static_cast<std::int64_t>(bytes_.size()) + delta);
-    write(from, to - from, fieldLines);
+    bytes_.replace(from, to - from, fieldLines);
 
     IdxRecord& moved = idx_.records[size_t(position - 1)];
     moved.numberPosition = static_cast<std::int32_t>(moved.numberPosition + delta);
-    writeIndexFile(size_t(position), delta);
+    moveRecords(size_t(position), delta);
+    storeFiles();
 
     IndexLine line = std::move(*found);
     index.erase(found);

@@ -63,9 +63,9 @@ class CardWriter {
     size_t afterProtectionLines(size_t from, size_t limit) const;
     std::int32_t newCardNumber() const;
     void checkLength(std::int64_t length) const;
-    void write(size_t at, size_t removed, std::string_view block);
+    void storeFiles();
     void writePlaces(size_t from);
-    void writeIndexFile(size_t fromRecord, std::int64_t delta);
+    void moveRecords(size_t fromRecord, std::int64_t delta);
     std::string_view cardBytes(const IndexLine& line) const;
     std::string sortKeyOf(const IndexLine& line) const;
     int place(std::vector<IndexLine>& index, IndexLine line) const;

@@ -211,13 +211,18 @@ std::optional<OrdHeader> readOrdHeader(std::string_view path) {
 
 std::optional<IdxFile> readIdxFile(std::string_view path, std::int64_t recordFileLength) {
     const auto bytes = readWhole(path);
-    if (!bytes || bytes->size() < kIdxRecordSize) return std::nullopt;
+    if (!bytes) return std::nullopt;
+    return decodeIdxFile(*bytes, recordFileLength);
+}
+
+std::optional<IdxFile> decodeIdxFile(std::string_view bytes, std::int64_t recordFileLength) {
+    if (bytes.size() < kIdxRecordSize) return std::nullopt;
     IdxFile f;
-    f.header = decodeIdxHeader(*bytes);
+    f.header = decodeIdxHeader(bytes);
     const std::int32_t count = f.header.cardsInFile;
-    if (count < 0 || count > recordsAfterHeader(bytes->size(), kIdxRecordSize)) return std::nullopt;
+    if (count < 0 || count > recordsAfterHeader(bytes.size(), kIdxRecordSize)) return std::nullopt;
     f.records.reserve(static_cast<size_t>(count));
-    const std::string_view all(*bytes);
+    const std::string_view all(bytes);
     for (std::int32_t k = 1; k <= count; ++k) {
         const IdxRecord r = decodeIdxRecord(all.substr(static_cast<size_t>(k) * kIdxRecordSize));
         if (!cardFits(r.start, r.numberPosition, recordFileLength)) return std::nullopt;

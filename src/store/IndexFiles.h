@@ -89,6 +89,8 @@ std::optional<OrdHeader> readOrdHeader(std::string_view path);
 // position outside 1..cards) or holds records that point outside a record file of
 // `recordFileLength` bytes. Bytes after the announced records are ignored.
 std::optional<IdxFile> readIdxFile(std::string_view path, std::int64_t recordFileLength);
+// The same from the file's bytes.
+std::optional<IdxFile> decodeIdxFile(std::string_view bytes, std::int64_t recordFileLength);
 std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFileLength);
 
 }  // namespace zemal

@@ -56,6 +56,27 @@ TEST(Files, FailedWriteKeepsTheOldFileWhole) {
     EXPECT_TRUE(fs::is_empty(tmp.root() / "dossier"));
 }
 
+TEST(Files, SeveralFilesAreReplacedTogetherOrNotAtAll) {
+    test::TempFolder tmp;
+    std::string record = tmp.path("base.zem");
+    std::string index = tmp.path("base.idx");
+    writeFileAtomic(record, "ancien");
+    writeFileAtomic(index, "ancien index");
+    replaceFilesAtomic({{record, "neuf", tmp.path("travail.txt")}, {index, "nouvel index"}});
+    EXPECT_EQ(readFile(record), "neuf");
+    EXPECT_EQ(readFile(index), "nouvel index");
+    EXPECT_EQ(namesIn(tmp.root()), (std::vector<std::string>{"base.idx", "base.zem"}));
+
+    // The second file cannot be written: the first one is not replaced either.
+    EXPECT_EQ(errorNumberOf([&] {
+                  replaceFilesAtomic({{record, "autre", tmp.path("travail.txt")},
+                                      {tmp.path("absent/base.idx"), "x"}});
+              }),
+              75);
+    EXPECT_EQ(readFile(record), "neuf");
+    EXPECT_EQ(namesIn(tmp.root()), (std::vector<std::string>{"base.idx", "base.zem"}));
+}
+
 #ifndef _WIN32
 TEST(Files, WriteInReadOnlyFolderIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
