@@ -15,7 +15,9 @@ class BaseListOps {
   public:
     explicit BaseListOps(Window& w) : w_(w) {}
 
-    enum class OpenResult { Opened, PasswordPending, NotOpened };
+    // ConversionRefused: an older-layout base that the user chose not to convert; it is not
+    // opened, and the caller puts a new untitled base in its place (newBaseInstead).
+    enum class OpenResult { Opened, PasswordPending, NotOpened, ConversionRefused };
 
     void InsertBaseListEntry(int k);
     void RemoveBaseListEntry(int k);
@@ -48,8 +50,15 @@ class BaseListOps {
     void switchTo(bool previous);
     bool resumeStoppedWork(const std::string& path, const std::string& working);
     void copyIntoWorkingFolder(const std::string& path, const std::string& working);
-    std::optional<BaseDefinition> readDefinition(const std::string& path,
-                                                 const std::string& working, bool& created);
+    struct DefinitionOutcome {
+        std::optional<BaseDefinition> definition;  // empty: the base is not opened
+        bool created = false;
+        bool conversionRefused = false;
+    };
+    DefinitionOutcome readDefinition(const std::string& path, const std::string& working);
+    bool newBaseInstead();
+    // True, after telling the user, when a base other than `exceptSlot` is the untitled one.
+    bool untitledBaseOpen(int exceptSlot);
 
     Window& w_;
 };

@@ -29,19 +29,19 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     const std::string working = MakeWorkingName(s.workingFolder, path);
     const bool resumed = resumeStoppedWork(path, working);
     if (!resumed) copyIntoWorkingFolder(path, working);
-    bool created = false;
-    std::optional<BaseDefinition> def = readDefinition(path, working, created);
-    if (!def) return OpenResult::NotOpened;
+    DefinitionOutcome read = readDefinition(path, working);
+    if (read.conversionRefused) return OpenResult::ConversionRefused;
+    if (!read.definition) return OpenResult::NotOpened;
 
     s.scratch = {path, 1};
     PlaceInCurrentSlot(path);
     SlotState& slot = s.slot();
     slot = SlotState{};
     slot.workingRecordFile = working;
-    slot.def = std::move(*def);
+    slot.def = std::move(*read.definition);
     // Resumed work is unsaved work: saving must offer to keep it.
     slot.recordsChanged = resumed;
-    slot.definitionChanged = created || resumed;
+    slot.definitionChanged = read.created || resumed;
     // Asking for the password comes with base protection; until then a protected base opens
     // without the question.
     slot.password = protectionPassword(working);
@@ -72,34 +72,59 @@ void BaseListOps::copyIntoWorkingFolder(const std::string& path, const std::stri
 }
 
 // LitChamp for the base being opened. A definition that cannot be read keeps the base closed.
-// Converting the older layout comes later: the question is asked, and the base stays closed
-// whatever the answer.
-std::optional<BaseDefinition> BaseListOps::readDefinition(const std::string& path,
-                                                          const std::string& working,
-                                                          bool& created) {
+// Converting the older layout is not done: "no" to the question gives way to a new base, and
+// "yes" is told that the base cannot be opened.
+BaseListOps::DefinitionOutcome BaseListOps::readDefinition(const std::string& path,
+                                                           const std::string& working) {
     Window::ProcScope scope(w_, "LitChamp");
     AppState& s = w_.state;
     Platform& p = w_.platform();
     const LinkFolders folders{s.programFolder, s.defaultFolder};
     DefinitionRead read = readDefinitionFile(NomCompagnon(working, "def"), &folders);
     const std::string name = NomAffiche(path);
+    DefinitionOutcome outcome;
     switch (read.status) {
         case DefinitionRead::Status::Ok:
-            created = read.created;
-            return std::move(read.definition);
+            outcome.created = read.created;
+            outcome.definition = std::move(read.definition);
+            break;
         case DefinitionRead::Status::OlderLayout:
-            p.messageBox(conversionQuestion(name), MsgButtons::YesNo, MsgAnswer::Yes);
+            if (p.messageBox(conversionQuestion(name), MsgButtons::YesNo, MsgAnswer::Yes) ==
+                MsgAnswer::No) {
+                outcome.conversionRefused = true;
+                break;
+            }
             p.messageBox(
                 "La base " + name +
                     " n'est pas ouverte : la conversion en version 3 n'est pas encore possible.",
                 MsgButtons::Ok, MsgAnswer::Ok);
-            return std::nullopt;
+            break;
         case DefinitionRead::Status::Unreadable:
             p.messageBox("La base " + name + " n'est pas ouverte : " + read.message, MsgButtons::Ok,
                          MsgAnswer::Ok);
-            return std::nullopt;
+            break;
     }
-    return std::nullopt;
+    return outcome;
+}
+
+// The slot that the refused base was to take gets a new untitled base. A second untitled base
+// would work on the same working files as the first and destroy its cards.
+bool BaseListOps::newBaseInstead() {
+    if (untitledBaseOpen(w_.state.currentBaseSlot)) return false;
+    w_.fieldList.NouveauFichier();
+    return true;
+}
+
+bool BaseListOps::untitledBaseOpen(int exceptSlot) {
+    const AppState& s = w_.state;
+    for (int k = 1; k <= s.openBaseCount; ++k) {
+        if (k != exceptSlot && isUntitledName(s.config.record(k).Nom)) {
+            w_.platform().messageBox("un seul fichier SANSTITRE autoris\xE9", MsgButtons::Ok,
+                                     MsgAnswer::Ok);
+            return true;
+        }
+    }
+    return false;
 }
 
 void BaseListOps::OpenBasesAtLaunch(int first) {
@@ -117,6 +142,13 @@ void BaseListOps::OpenBasesAtLaunch(int first) {
             result = OpenBaseIntoSlot(path);
         }
         if (result == OpenResult::PasswordPending) return;
+        // The new base's editor is left open; the later bases of the launch stay closed.
+        if (result == OpenResult::ConversionRefused) {
+            s.launchPending = false;
+            if (newBaseInstead()) return;
+            s.openBaseCount = k - 1;
+            break;
+        }
         if (result == OpenResult::NotOpened) {
             s.launchPending = false;
             if (k == 1) {
@@ -142,12 +174,14 @@ bool BaseListOps::tooManyOpen() {
 }
 
 // The shown base is left for a new slot; when the base cannot be opened, the slot is given back
-// and the shown base stays.
+// and the shown base stays. With no base shown the slot is reused: it already holds the untitled
+// base that a refused conversion would make.
 void BaseListOps::openIntoNewSlot(const std::string& path) {
     AppState& s = w_.state;
     const int count = s.openBaseCount;
     const int current = s.currentBaseSlot;
-    if (baseShown()) {
+    const bool newSlot = baseShown();
+    if (newSlot) {
         w_.indexOps.EcritNomCopie();
         s.openBaseCount = count + 1;
         s.currentBaseSlot = s.openBaseCount;
@@ -155,7 +189,9 @@ void BaseListOps::openIntoNewSlot(const std::string& path) {
     OpenResult result = OpenBaseIntoSlot(path);
     if (result == OpenResult::Opened) {
         w_.modes.LitNomCopie();
-    } else if (result == OpenResult::NotOpened) {
+    } else if (result == OpenResult::ConversionRefused && newSlot && newBaseInstead()) {
+        return;
+    } else if (result != OpenResult::PasswordPending) {
         s.openBaseCount = count;
         s.currentBaseSlot = current;
     }
@@ -164,14 +200,7 @@ void BaseListOps::openIntoNewSlot(const std::string& path) {
 void BaseListOps::mnuNouveau() {
     AppState& s = w_.state;
     if (w_.keyHelp.announce("nouveau fichier")) return;
-    if (tooManyOpen()) return;
-    for (int k = 1; k <= s.openBaseCount; ++k) {
-        if (isUntitledName(s.config.record(k).Nom)) {
-            w_.platform().messageBox("un seul fichier SANSTITRE autoris\xE9", MsgButtons::Ok,
-                                     MsgAnswer::Ok);
-            return;
-        }
-    }
+    if (tooManyOpen() || untitledBaseOpen(0)) return;
     w_.indexOps.EcritNomCopie();
     s.openBaseCount += 1;
     s.currentBaseSlot = s.openBaseCount;

@@ -3,6 +3,7 @@
 // help menus join this table as they come; until then their items are shown disabled.
 #include <string_view>
 
+#include "app/FieldListGuard.h"
 #include "app/MenuTable.h"
 #include "app/SpeechOption.h"
 #include "app/Window.h"
@@ -97,7 +98,9 @@ bool Window::menu(const std::string& name, int index) {
     const MenuCommand* command = findCommand(name);
     if (command == nullptr || findMenu(name, index) == nullptr) return false;
     const std::string procedure = name + "_Click";
-    runGuarded(procedure.c_str(), [&] { command->run(*this, index); });
+    runGuarded(procedure.c_str(), [&] {
+        if (!refusedUnderFieldList(*this, name)) command->run(*this, index);
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/FieldListGuard.h"
 #include "core/ZemalError.h"
 
 namespace zemal {
@@ -13,9 +14,14 @@ struct CtlNameEntry {
     const char* name;
 };
 constexpr CtlNameEntry kCtlNames[] = {
-    {Ctl::Txt, "txt"},           {Ctl::TxtDial, "txtDial"},     {Ctl::TxtPasse, "txtPasse"},
-    {Ctl::Liste, "Liste"},       {Ctl::ListeRec, "ListeRec"},   {Ctl::CmdFiche, "CmdFiche"},
-    {Ctl::CmdDivers, "CmdDivers"}, {Ctl::CmdSecondaire, "CmdSecondaire"},
+    {Ctl::Txt, "txt"},
+    {Ctl::TxtDial, "txtDial"},
+    {Ctl::TxtPasse, "txtPasse"},
+    {Ctl::Liste, "Liste"},
+    {Ctl::ListeRec, "ListeRec"},
+    {Ctl::CmdFiche, "CmdFiche"},
+    {Ctl::CmdDivers, "CmdDivers"},
+    {Ctl::CmdSecondaire, "CmdSecondaire"},
     {Ctl::CmdQuitter, "CmdQuitter"},
 };
 }  // namespace
@@ -106,6 +112,9 @@ bool Window::keyChar(Ctl c, char ch) {
         if (c == Ctl::ListeRec) swallowed = criteria.onListChar(ch);
         if (c == Ctl::ListeRec && restructure.listeRecMode())
             swallowed = restructure.onListeRecChar(ch);
+        const bool onButton = c == Ctl::CmdFiche || c == Ctl::CmdDivers ||
+                              c == Ctl::CmdSecondaire || c == Ctl::CmdQuitter;
+        if (onButton && ch == key::Escape) swallowed = leaveFieldListByEscape(*this);
     });
     return swallowed;
 }
@@ -128,11 +137,20 @@ void Window::textChanged(Ctl c) {
 void Window::click(Ctl button) {
     guard("Click", [&] {
         switch (button) {
-            case Ctl::CmdFiche: modes.clickCmdFiche(); break;
-            case Ctl::CmdDivers: modes.clickCmdDivers(); break;
-            case Ctl::CmdSecondaire: modes.clickCmdSecondaire(); break;
-            case Ctl::CmdQuitter: modes.clickCmdQuitter(); break;
-            default: break;
+            case Ctl::CmdFiche:
+                modes.clickCmdFiche();
+                break;
+            case Ctl::CmdDivers:
+                modes.clickCmdDivers();
+                break;
+            case Ctl::CmdSecondaire:
+                modes.clickCmdSecondaire();
+                break;
+            case Ctl::CmdQuitter:
+                modes.clickCmdQuitter();
+                break;
+            default:
+                break;
         }
     });
 }
@@ -152,7 +170,9 @@ void Window::listTick(int line, bool ticked) {
     });
 }
 
-void Window::focus(Ctl c) { controls_.focus = ctlName(c); }
+void Window::focus(Ctl c) {
+    controls_.focus = ctlName(c);
+}
 
 // Only the export and envelope panels have buttons; they take their clicks here as they come.
 void Window::panelClick(const std::string&) {}

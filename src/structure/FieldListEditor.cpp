@@ -95,7 +95,20 @@ void FieldListEditor::openFieldList() {
     if (w_.controls().liste.items.size() > 1) w_.controls().liste.current = 1;
 }
 
+// The list takes the place of the text area and of the dialog box: opened over a card entry,
+// a criteria entry or another list, it would drop what they hold when it closes.
+bool FieldListEditor::mayOpen() {
+    const DialogFlags& f = w_.state.flags;
+    const Controls& c = w_.controls();
+    if (!f.creationOpen && !f.modificationOpen && !f.criteriaEntry && !c.liste.visible &&
+        !c.listeRec.visible && !c.txtDial.visible && !c.txtPasse.visible)
+        return true;
+    w_.platform().beep();
+    return false;
+}
+
 void FieldListEditor::EditerListeChamps() {
+    if (!mayOpen()) return;
     DialogFlags& f = w_.state.flags;
     f.modeListeChamps = true;
     f.choixTypeChamp = false;
@@ -104,6 +117,7 @@ void FieldListEditor::EditerListeChamps() {
 }
 
 void FieldListEditor::EditerNomsChamps() {
+    if (!mayOpen()) return;
     w_.state.flags.modeRenommerChamp = true;
     openFieldList();
 }
@@ -238,14 +252,10 @@ void FieldListEditor::AjoutChampBase(bool secondary) {
     const FieldDef& added = slot.def.field(currentField_);
     std::string value = initialValueOfNewField(added, Clock::now());
     if (secondary) value = "1";
-    const BaseDefinition before = champsAvantAjout_;
-    const int position = currentField_;
-    rewriteCards(slot.workingRecordFile, s.workingTempFile, [&](std::string_view text) {
-        return AjoutChampFiche(text, before, position, value);
-    });
-    slot.recordsChanged = true;
+    BaseReshape cards(w_, champsAvantAjout_, slot.def,
+                      AjoutChampFiche(champsAvantAjout_.fieldCount(), currentField_, value));
     saveDefinition();
-    w_.indexOps.InitIndex();
+    cards.updateIndex();
 }
 
 void FieldListEditor::RenommerChamp() {

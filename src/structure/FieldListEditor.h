@@ -46,6 +46,7 @@ class FieldListEditor {
     static std::string fieldLine(const FieldDef& field);
 
   private:
+    bool mayOpen();
     void showTypeList();
     void openFieldList();
     void setListCaptions();

@@ -1,11 +1,13 @@
 #include "structure/Restructure.h"
 
+#include <algorithm>
+
 #include "app/Captions.h"
 #include "app/Window.h"
-#include "core/Clock.h"
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"
 #include "store/FieldTypes.h"
+#include "structure/BaseReshape.h"
 
 namespace zemal {
 
@@ -67,15 +69,26 @@ void Restructure::storeDefinition() {
     slot.definitionChanged = true;
 }
 
-void Restructure::reshape(BaseDefinition newDef, const CardTransform& transform) {
-    AppState& s = w_.state;
-    SlotState& slot = s.slot();
-    reshapeRecordFile(slot.workingRecordFile, s.workingTempFile, slot.def, newDef, Clock::now(),
-                      transform);
+bool Restructure::reshape(BaseDefinition newDef, const CardPlan& plan) {
+    SlotState& slot = w_.state.slot();
+    BaseReshape cards(w_, slot.def, newDef, plan);
     slot.def = std::move(newDef);
     storeDefinition();
-    slot.recordsChanged = true;
-    w_.indexOps.InitIndex();
+    return cards.updateIndex();
+}
+
+// LitNomCopie reads the index stored on disk, or builds it again when the order file is gone.
+// An index carried over is the one the disk would give: it is shown as it is, at the position
+// stored when the choice opened.
+void Restructure::showBaseAgain(bool indexKept) {
+    if (!indexKept) {
+        w_.modes.LitNomCopie();
+        return;
+    }
+    AppState& s = w_.state;
+    s.slot().currentIndexPos =
+        std::clamp(int(s.config.record(s.currentBaseSlot).Valeur), 0, s.indexCount());
+    w_.modes.LitIndex();
 }
 
 void Restructure::QuitterListeChoix() {

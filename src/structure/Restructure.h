@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/FieldDef.h"
-#include "structure/RestructureCards.h"
+#include "structure/CardPlan.h"
 
 namespace zemal {
 
@@ -47,8 +47,11 @@ class Restructure {
     bool openChoice(bool& modeFlag, bool storeIndexFirst, const std::string& heading);
     std::vector<bool> tickedFields() const;
     void closeChoice();
-    // Cards rewritten from the current layout into `newDef`, then `newDef` becomes the base's.
-    void reshape(BaseDefinition newDef, const CardTransform& transform);
+    // Cards rewritten from the current layout into `newDef` by `plan`, then `newDef` becomes the
+    // base's and the index follows. True when the shown index was carried over.
+    bool reshape(BaseDefinition newDef, const CardPlan& plan);
+    // The base shown again after its cards were rewritten (LitNomCopie).
+    void showBaseAgain(bool indexKept);
     void storeDefinition();
     void announceSelected();
 

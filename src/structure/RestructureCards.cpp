@@ -1,39 +1,380 @@
 #include "structure/RestructureCards.h"
 
-#include <utility>
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <vector>
 
 #include "core/Files.h"
+#include "core/Paths.h"
+#include "core/ZemalError.h"
+#include "store/IndexFiles.h"
+#include "store/RecordFile.h"
 #include "store/RecordParser.h"
+#include "structure/RecordLines.h"
 
 namespace zemal {
 
+std::string_view CardSeen::firstLine(int n) const {
+    if (!regular || bytes_ == nullptr || n < 1 || n > fields_) return {};
+    return std::string_view(bytes_ + lineBegin_[n], lineEnd_[n] - lineBegin_[n]);
+}
+
+namespace {
+
+constexpr size_t kBlockSize = size_t(1) << 20;
+
+// The number of a card end line as the record reader reads it: the digits from its third
+// character, spaces skipped; the card's position when there are none or too many.
+std::int32_t endLineNumber(std::string_view line, std::int32_t position) {
+    size_t i = 2;
+    while (i < line.size() && line[i] == ' ') ++i;
+    std::int64_t number = 0;
+    bool digits = false;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        number = number * 10 + (line[i] - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) return position;
+        digits = true;
+    }
+    return digits ? static_cast<std::int32_t>(number) : position;
+}
+
+// A new field's value as the lines of a card hold it: formatted as a one-field card is, without
+// its card end line.
+std::string valueLines(const FieldDef& field, const std::string& value) {
+    BaseDefinition one;
+    one.fields = {field};
+    Record card;
+    card.values = {value};
+    std::string lines = formatCard(card, one);
+    return lines.substr(0, lines.rfind(kCardEnd));
+}
+
+}  // namespace
+
+class RecordReshaper {
+  public:
+    RecordReshaper(const BaseDefinition& before, const BaseDefinition& after, const CardPlan& plan,
+                   const DateTime& now, AtomicFileWriter& out, const CardObserver& observer);
+
+    // Rewrites the cards of `bytes` (read from file offset `offset`). Returns where the bytes not
+    // used yet begin: a card whose end is still to be read.
+    size_t take(std::string_view bytes, bool atEof, std::int64_t offset);
+    int cards() const { return cards_; }
+
+  private:
+    bool planFitsBlocks() const;
+    void beginCard();
+    void cutValueLine(const Line& line);
+    void cutFieldEndLine(const Line& line);
+    void meetProtection(std::string_view line);
+    bool mergeFitsBlocks() const;
+    void endCard(std::string_view bytes, size_t cardBegin, const Line& endLine,
+                 std::int64_t offset);
+    void writeBlocks(std::string_view bytes);
+    void writeValues(std::string_view card, std::string_view endLine);
+    // Bytes of the block being cut are copied as spans, a run of adjacent ones at once; the run
+    // is written before anything else and before the block changes.
+    void copy(std::string_view bytes, size_t from, size_t to) {
+        if (from != spanEnd_ || bytes.data() != spanBytes_) {
+            flushSpan();
+            spanBytes_ = bytes.data();
+            spanBegin_ = from;
+        }
+        spanEnd_ = to;
+        written_ += static_cast<std::int64_t>(to - from);
+    }
+    void flushSpan() {
+        if (spanEnd_ > spanBegin_) out_.write({spanBytes_ + spanBegin_, spanEnd_ - spanBegin_});
+        spanBegin_ = spanEnd_ = 0;
+    }
+    void put(std::string_view bytes) {
+        flushSpan();
+        out_.write(bytes);
+        written_ += static_cast<std::int64_t>(bytes.size());
+    }
+
+    const BaseDefinition& before_;
+    const BaseDefinition& after_;
+    const CardPlan& plan_;
+    AtomicFileWriter& out_;
+    const CardObserver& observer_;
+    RecordParser parser_;  // reads the cards that are not rebuilt from their blocks
+    std::vector<std::string> newValueLines_;  // by new field: the lines of a new field's value
+    std::vector<bool> multiLine_;             // by old field
+    bool blocksFit_ = false;
+    bool protectionWritten_ = false;
+    int cards_ = 0;
+    std::int64_t written_ = 0;
+    std::int64_t oldCardStart_ = 0;
+    std::int64_t newCardStart_ = 0;
+    std::string scratch_;
+    ControlBytes controls_;  // of the block being cut
+    CardSeen seen_;
+    const char* spanBytes_ = nullptr;  // the run of bytes to copy: [spanBegin_, spanEnd_)
+    size_t spanBegin_ = 0;
+    size_t spanEnd_ = 0;
+
+    // The card being cut, by old field: its block, the end of its value lines (the start of its
+    // field end line), the end of its first line, and the number of its value lines.
+    std::vector<size_t> blockBegin_, valueEnd_, blockEnd_, firstLineEnd_;
+    std::vector<int> valueLines_;
+    int field_ = 1;
+    bool open_ = false;  // field_ is a multi-line value that has lines and no field end line yet
+    bool regular_ = true;
+    bool sawField_ = false;
+};
+
+RecordReshaper::RecordReshaper(const BaseDefinition& before, const BaseDefinition& after,
+                               const CardPlan& plan, const DateTime& now, AtomicFileWriter& out,
+                               const CardObserver& observer)
+    : before_(before),
+      after_(after),
+      plan_(plan),
+      out_(out),
+      observer_(observer),
+      parser_(before, now) {
+    const auto slots = static_cast<size_t>(before.fieldCount()) + 2;
+    for (auto* v : {&blockBegin_, &valueEnd_, &blockEnd_, &firstLineEnd_}) v->assign(slots, 0);
+    valueLines_.assign(slots, 0);
+    multiLine_.assign(slots, false);
+    for (int n = 1; n <= before.fieldCount(); ++n)
+        multiLine_[size_t(n)] = before.field(n).isMultiLine();
+    blocksFit_ = planFitsBlocks();
+    for (size_t i = 0; i < plan.size() && i < after.fields.size(); ++i)
+        newValueLines_.push_back(plan[i].from.empty() ? valueLines(after.fields[i], plan[i].value)
+                                                      : std::string());
+}
+
+// Blocks can be moved whole only when each field keeps its kind of value: a field kept stays
+// multi-line or one-line, and merged values go where lines are joined as the field wants them.
+bool RecordReshaper::planFitsBlocks() const {
+    if (plan_.size() != after_.fields.size()) return false;
+    for (size_t i = 0; i < plan_.size(); ++i) {
+        const NewFieldSource& source = plan_[i];
+        const bool multiLine = after_.fields[i].isMultiLine();
+        for (const int n : source.from)
+            if (n < 1 || n > before_.fieldCount()) return false;
+        if (source.from.size() == 1 && multiLine_[size_t(source.from[0])] != multiLine)
+            return false;
+        if (source.from.size() > 1 && source.joinLines != multiLine) return false;
+    }
+    return true;
+}
+
+void RecordReshaper::beginCard() {
+    field_ = 1;
+    open_ = false;
+    regular_ = blocksFit_;
+    sawField_ = false;
+}
+
+void RecordReshaper::cutValueLine(const Line& line) {
+    sawField_ = true;
+    if (field_ > before_.fieldCount()) {
+        regular_ = false;  // a line beyond the last field
+        return;
+    }
+    const auto f = size_t(field_);
+    if (!open_) {
+        blockBegin_[f] = line.begin;
+        firstLineEnd_[f] = line.end;
+        valueLines_[f] = 0;
+    }
+    ++valueLines_[f];
+    if (multiLine_[f]) {
+        open_ = true;
+        return;
+    }
+    valueEnd_[f] = blockEnd_[f] = line.next;
+    ++field_;
+}
+
+// A field end line ends a multi-line value that has lines. Anywhere else (an empty value
+// without its line, in place of a one-line value) the card is read value by value.
+void RecordReshaper::cutFieldEndLine(const Line& line) {
+    sawField_ = true;
+    if (!open_ || line.end - line.begin != 1) regular_ = false;
+    if (open_) {
+        valueEnd_[size_t(field_)] = line.begin;
+        blockEnd_[size_t(field_)] = line.next;
+    }
+    open_ = false;
+    ++field_;
+}
+
+// The first protection line of the file is written where it is met; the others are dropped.
+void RecordReshaper::meetProtection(std::string_view line) {
+    if (sawField_) regular_ = false;
+    if (protectionWritten_) return;
+    put(line);
+    put("\r\n");
+    protectionWritten_ = true;
+}
+
+size_t RecordReshaper::take(std::string_view bytes, bool atEof, std::int64_t offset) {
+    controls_.find(bytes);
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        beginCard();
+        Line line;
+        size_t at = pos;
+        bool ended = false;
+        while (at < bytes.size() && !ended) {
+            if (!cutLine(bytes, controls_, at, atEof, line)) return pos;
+            if (!line.crlf && line.kind != LineKind::kCardEnd) regular_ = false;
+            switch (line.kind) {
+                case LineKind::kProtection:
+                    meetProtection(bytes.substr(line.begin, line.end - line.begin));
+                    break;
+                case LineKind::kFieldEnd:
+                    cutFieldEndLine(line);
+                    break;
+                case LineKind::kValue:
+                    cutValueLine(line);
+                    break;
+                case LineKind::kCardEnd:
+                    ended = true;
+                    break;
+            }
+            at = line.next;
+        }
+        // Lines after the last card end line: no card is made of them.
+        if (!ended) return atEof ? bytes.size() : pos;
+        endCard(bytes, pos, line, offset);
+        pos = at;
+    }
+    return pos;
+}
+
+// Lines of a merged multi-line value cannot go on the one line of a one-line field.
+bool RecordReshaper::mergeFitsBlocks() const {
+    for (size_t i = 0; i < plan_.size(); ++i) {
+        if (plan_[i].from.size() < 2 || plan_[i].joinLines) continue;
+        for (const int n : plan_[i].from)
+            if (valueLines_[size_t(n)] != 1) return false;
+    }
+    return true;
+}
+
+void RecordReshaper::endCard(std::string_view bytes, size_t cardBegin, const Line& endLine,
+                             std::int64_t offset) {
+    if (field_ != before_.fieldCount() + 1 || open_ || !mergeFitsBlocks()) regular_ = false;
+    const std::string_view text = bytes.substr(endLine.begin, endLine.end - endLine.begin);
+    CardSeen& seen = seen_;
+    seen.position = ++cards_;
+    seen.status = text.size() >= 2 ? text[1] : ' ';
+    seen.cardNumber = endLineNumber(text, seen.position);
+    seen.oldStart = oldCardStart_;
+    seen.oldNumberPosition = offset + static_cast<std::int64_t>(endLine.begin) + 3;
+    seen.newStart = newCardStart_;
+    seen.regular = regular_;
+    char end[24] = {kCardEnd, seen.status};
+    char* last = std::to_chars(end + 2, end + sizeof end - 2, seen.cardNumber).ptr;
+    *last++ = '\r';
+    *last++ = '\n';
+    const std::string_view endText(end, size_t(last - end));
+    if (regular_) {
+        writeBlocks(bytes);
+        seen.newNumberPosition = written_ + 3;
+        // An end line already written as it would be is copied with the blocks before it.
+        if (bytes.substr(endLine.begin, endLine.next - endLine.begin) == endText)
+            copy(bytes, endLine.begin, endLine.next);
+        else
+            put(endText);
+        flushSpan();
+    } else {
+        writeValues(bytes.substr(cardBegin, endLine.next - cardBegin), endText);
+        seen.newNumberPosition = written_ - static_cast<std::int64_t>(endText.size()) + 3;
+    }
+    if (observer_) {
+        seen.bytes_ = bytes.data();
+        seen.lineBegin_ = blockBegin_.data();
+        seen.lineEnd_ = firstLineEnd_.data();
+        seen.fields_ = before_.fieldCount();
+        observer_(seen);
+    }
+    oldCardStart_ = offset + static_cast<std::int64_t>(endLine.next);
+    newCardStart_ = written_;
+}
+
+void RecordReshaper::writeBlocks(std::string_view bytes) {
+    for (size_t i = 0; i < plan_.size(); ++i) {
+        const std::vector<int>& from = plan_[i].from;
+        if (from.empty()) {
+            put(newValueLines_[i]);
+        } else if (from.size() == 1) {
+            const auto f = size_t(from[0]);
+            copy(bytes, blockBegin_[f], blockEnd_[f]);
+        } else if (plan_[i].joinLines) {
+            for (const int n : from) {
+                const auto f = size_t(n);
+                copy(bytes, blockBegin_[f], multiLine_[f] ? valueEnd_[f] : blockEnd_[f]);
+            }
+            put("\x19\r\n");
+        } else {
+            for (size_t k = 0; k < from.size(); ++k) {
+                const auto f = size_t(from[k]);
+                if (k > 0) put(" ");
+                copy(bytes, blockBegin_[f], firstLineEnd_[f]);
+            }
+            put("\r\n");
+        }
+    }
+}
+
+// The card read value by value as the record reader reads it, and written in the new layout
+// with the end line worked out from its own.
+void RecordReshaper::writeValues(std::string_view card, std::string_view endLine) {
+    size_t pos = 0;
+    std::string_view line;
+    int lineEnd = 0;
+    bool ended = false;
+    while (!ended && nextLine(card, pos, line, lineEnd)) ended = parser_.feed(line, lineEnd);
+    Record record;
+    record.values = applyPlan(plan_, parser_.card().values);
+    scratch_.clear();
+    appendCard(scratch_, record, after_);
+    scratch_.resize(scratch_.rfind(kCardEnd));
+    put(scratch_);
+    put(endLine);
+}
+
 int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile,
-                      const BaseDefinition& oldDef, const BaseDefinition& newDef,
-                      const DateTime& now, const CardTransform& transform) {
+                      const BaseDefinition& before, const BaseDefinition& after,
+                      const CardPlan& plan, const DateTime& now, const CardObserver& observer,
+                      const std::function<void()>& beforeCommit) {
     int cards = 0;
     {
+        std::ifstream in(resolvePath(recordFile), std::ios::binary);
+        if (!in) throw ZemalError::fileNotFound(recordFile);
         AtomicFileWriter out(tempFile);
-        RecordParser parser(oldDef, now);
-        LineReader reader(recordFile);
-        std::string line;
-        std::string card;
-        int lineEnd = 0;
-        bool protectionWritten = false;
-        while (reader.next(line, &lineEnd)) {
-            const bool ended = parser.feed(line, lineEnd);
-            if (!protectionWritten && parser.protectionLine()) {
-                out.writeLine(*parser.protectionLine());
-                protectionWritten = true;
-            }
-            if (!ended) continue;
-            Record& record = parser.card();
-            transform(record.values);
-            card.clear();
-            appendCard(card, record, newDef);
-            out.write(card);
-            ++cards;
+        RecordReshaper reshaper(before, after, plan, now, out, observer);
+        std::string bytes;
+        size_t pos = 0;
+        std::int64_t offset = 0;
+        bool atEof = false;
+        while (!atEof) {
+            bytes.erase(0, pos);
+            offset += static_cast<std::int64_t>(pos);
+            // A card longer than a block is read on in blocks as long as what is held, so that
+            // its bytes are cut again only a few times.
+            const size_t kept = bytes.size();
+            const size_t wanted = std::max(kBlockSize, kept);
+            bytes.resize(kept + wanted);
+            in.read(bytes.data() + kept, static_cast<std::streamsize>(wanted));
+            if (in.bad()) throw ZemalError::pathAccess(recordFile);
+            const auto got = static_cast<size_t>(in.gcount());
+            bytes.resize(kept + got);
+            atEof = got < wanted;
+            if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+                throw ZemalError::badFileFormat(recordFile);
+            pos = reshaper.take(bytes, atEof, offset);
         }
+        if (beforeCommit) beforeCommit();
         out.commit();
+        cards = reshaper.cards();
     }
     try {
         renameFile(tempFile, recordFile);
@@ -42,38 +383,6 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
         throw;
     }
     return cards;
-}
-
-void effaceChampFiche(std::vector<std::string>& values, int k) {
-    if (k >= 1 && k <= static_cast<int>(values.size())) values.erase(values.begin() + (k - 1));
-}
-
-void PermutationFiche(std::vector<std::string>& values, int a, int b) {
-    const int count = static_cast<int>(values.size());
-    if (a >= 1 && b >= 1 && a <= count && b <= count)
-        std::swap(values[size_t(a - 1)], values[size_t(b - 1)]);
-}
-
-void FusionFiche(std::vector<std::string>& values, const std::vector<int>& chosen, bool multiLine) {
-    const int count = static_cast<int>(values.size());
-    std::string merged;
-    std::vector<bool> dropped(values.size(), false);
-    for (size_t i = 0; i < chosen.size(); ++i) {
-        const int f = chosen[i];
-        if (f < 1 || f > count) continue;
-        if (i > 0) {
-            merged += multiLine ? "\r\n" : " ";
-            dropped[size_t(f - 1)] = true;
-        }
-        merged += values[size_t(f - 1)];
-    }
-    if (chosen.empty() || chosen.front() < 1 || chosen.front() > count) return;
-    values[size_t(chosen.front() - 1)] = std::move(merged);
-    std::vector<std::string> kept;
-    kept.reserve(values.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!dropped[i]) kept.push_back(std::move(values[i]));
-    values = std::move(kept);
 }
 
 }  // namespace zemal

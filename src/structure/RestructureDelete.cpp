@@ -55,8 +55,7 @@ void Restructure::EffaceChamp() {
     def.indexFields[0] = true;
     def.fields.erase(def.fields.begin() + (k - 1));
     if (slot.cardsInFile > 0 && fromCards) {
-        reshape(std::move(def),
-                [k](std::vector<std::string>& values) { effaceChampFiche(values, k); });
+        reshape(std::move(def), effaceChampFiche(count, k));
     } else {
         slot.def = std::move(def);
         storeDefinition();

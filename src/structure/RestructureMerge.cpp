@@ -108,10 +108,7 @@ void Restructure::validationFusionChamp() {
         merged.indexFields[merged.fields.size()] = def.isIndexField(n);
         merged.fields.push_back(def.field(n));
     }
-    reshape(std::move(merged), [&chosen, multiLine](std::vector<std::string>& values) {
-        FusionFiche(values, chosen, multiLine);
-    });
-    w_.modes.LitNomCopie();
+    showBaseAgain(reshape(std::move(merged), FusionFiche(def.fieldCount(), chosen, multiLine)));
 }
 
 }  // namespace zemal

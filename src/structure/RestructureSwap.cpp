@@ -40,9 +40,8 @@ void Restructure::validationPermutationChamp() {
     BaseDefinition def = w_.state.slot().def;
     std::swap(def.fields[size_t(a - 1)], def.fields[size_t(b - 1)]);
     std::swap(def.indexFields[size_t(a - 1)], def.indexFields[size_t(b - 1)]);
-    reshape(std::move(def),
-            [a, b](std::vector<std::string>& values) { PermutationFiche(values, a, b); });
-    w_.modes.LitNomCopie();
+    const int count = def.fieldCount();
+    showBaseAgain(reshape(std::move(def), PermutationFiche(count, a, b)));
 }
 
 }  // namespace zemal

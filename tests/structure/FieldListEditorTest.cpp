@@ -149,9 +149,12 @@ TEST_F(FieldListTest, AFieldAddedLastAsksAndNoLeavesTheCards) {
     EXPECT_EQ(readAll(state().slot().workingRecordFile), before);
     EXPECT_EQ(fieldNames(), (std::vector<std::string>{"nom", "actif"}));
 
+    // A later field inserted before it reaches the cards, which are then written whole: the
+    // value declined is the one the card read before, its default.
     addField(2, 2, "vu");
     platform.boxAnswers.clear();
-    EXPECT_EQ(readAll(state().slot().workingRecordFile), "Dupont\r\n\x19\r\n\x1E 1\r\n");
+    EXPECT_EQ(readAll(state().slot().workingRecordFile),
+              "Dupont\r\n\x19\r\nnon\r\nnon\r\n\x1E 1\r\n");
 }
 
 TEST_F(FieldListTest, TheFiftyFirstFieldIsRefused) {

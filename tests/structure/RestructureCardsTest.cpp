@@ -7,7 +7,10 @@
 #include <random>
 
 #include "app/window/WindowFixture.h"
+#include "core/Files.h"
 #include "store/RecordFile.h"
+#include "store/RecordParser.h"
+#include "structure/CardPlan.h"
 #include "structure/RestructureCards.h"
 
 namespace zemal::test {
@@ -56,10 +59,10 @@ class ReshapeTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string reshape(const BaseDefinition& newDef, const CardTransform& t) {
-        EXPECT_EQ(
-            reshapeRecordFile(record, folder + "travail.txt", fourFields(), newDef, DateTime{}, t),
-            2);
+    std::string reshape(const BaseDefinition& newDef, const CardPlan& plan) {
+        EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", fourFields(), newDef, plan,
+                                    DateTime{}),
+                  2);
         EXPECT_FALSE(fs::exists(folder + "travail.txt"));
         return readAll(record);
     }
@@ -71,8 +74,7 @@ class ReshapeTest : public ::testing::Test {
 TEST_F(ReshapeTest, SwapMovesAThreeLineValueAsOneBlock) {
     BaseDefinition def = fourFields();
     std::swap(def.fields[0], def.fields[2]);
-    const std::string bytes =
-        reshape(def, [](std::vector<std::string>& v) { PermutationFiche(v, 1, 3); });
+    const std::string bytes = reshape(def, PermutationFiche(4, 1, 3));
     EXPECT_EQ(bytes,
               "\x1Csecret\r\n"
               "42\r\nDupont\r\n\x19\r\nJean\r\nPaul\r\nMarie\r\n\x19\r\n7\r\n\x1E 1\r\n"
@@ -81,8 +83,7 @@ TEST_F(ReshapeTest, SwapMovesAThreeLineValueAsOneBlock) {
 }
 
 TEST_F(ReshapeTest, DeleteLeavesTheOtherValuesUnderTheirFields) {
-    const std::string bytes = reshape(without(fourFields(), {2}),
-                                      [](std::vector<std::string>& v) { effaceChampFiche(v, 2); });
+    const std::string bytes = reshape(without(fourFields(), {2}), effaceChampFiche(4, 2));
     EXPECT_EQ(bytes,
               "\x1Csecret\r\n"
               "Jean\r\nPaul\r\nMarie\r\n\x19\r\n42\r\n7\r\n\x1E 1\r\n"
@@ -91,9 +92,7 @@ TEST_F(ReshapeTest, DeleteLeavesTheOtherValuesUnderTheirFields) {
 }
 
 TEST_F(ReshapeTest, MergeKeepsTheOrderChosenAndOneFieldEndLine) {
-    const std::string bytes = reshape(without(fourFields(), {1}), [](std::vector<std::string>& v) {
-        FusionFiche(v, {2, 1}, true);
-    });
+    const std::string bytes = reshape(without(fourFields(), {1}), FusionFiche(4, {2, 1}, true));
     EXPECT_EQ(bytes,
               "\x1Csecret\r\n"
               "Dupont\r\nJean\r\nPaul\r\nMarie\r\n\x19\r\n42\r\n7\r\n\x1E 1\r\n"
@@ -102,9 +101,7 @@ TEST_F(ReshapeTest, MergeKeepsTheOrderChosenAndOneFieldEndLine) {
 }
 
 TEST_F(ReshapeTest, MergedOneLineFieldsStayOnOneLine) {
-    const std::string bytes = reshape(without(fourFields(), {4}), [](std::vector<std::string>& v) {
-        FusionFiche(v, {3, 4}, false);
-    });
+    const std::string bytes = reshape(without(fourFields(), {4}), FusionFiche(4, {3, 4}, false));
     EXPECT_EQ(bytes,
               "\x1Csecret\r\n"
               "Jean\r\nPaul\r\nMarie\r\n\x19\r\nDupont\r\n\x19\r\n42 7\r\n\x1E 1\r\n"
@@ -114,18 +111,151 @@ TEST_F(ReshapeTest, MergedOneLineFieldsStayOnOneLine) {
 
 TEST_F(ReshapeTest, AnEmptyRecordFileStaysEmpty) {
     writeAll(record, "");
-    EXPECT_EQ(
-        reshapeRecordFile(record, folder + "travail.txt", fourFields(), without(fourFields(), {1}),
-                          DateTime{}, [](std::vector<std::string>& v) { effaceChampFiche(v, 1); }),
-        0);
+    EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", fourFields(),
+                                without(fourFields(), {1}), effaceChampFiche(4, 1), DateTime{}),
+              0);
     EXPECT_EQ(readAll(record), "");
 }
 
 TEST_F(ReshapeTest, AMissingRecordFileFailsAndLeavesNoTemporaryFile) {
     fs::remove(record);
     EXPECT_ANY_THROW(reshapeRecordFile(record, folder + "travail.txt", fourFields(), fourFields(),
-                                       DateTime{}, [](std::vector<std::string>&) {}));
+                                       effaceChampFiche(4, 0), DateTime{}));
     EXPECT_FALSE(fs::exists(folder + "travail.txt"));
+}
+
+TEST_F(ReshapeTest, AFailedRewriteLeavesTheRecordFileWhole) {
+    EXPECT_ANY_THROW(reshapeRecordFile(record, folder + "absent/travail.txt", fourFields(),
+                                       without(fourFields(), {2}), effaceChampFiche(4, 2),
+                                       DateTime{}));
+    EXPECT_EQ(readAll(record), kRecords);
+}
+
+// The cards as the record reader reads them, each written anew in the new layout, the first
+// protection line where it is met: what the rewrite gives byte for byte, however irregular the
+// file.
+std::string valueByValue(const std::string& bytes, const BaseDefinition& before,
+                         const BaseDefinition& after, const CardPlan& plan) {
+    RecordParser parser(before, DateTime{});
+    std::string out;
+    bool protection = false;
+    size_t pos = 0;
+    std::string_view line;
+    int lineEnd = 0;
+    while (nextLine(bytes, pos, line, lineEnd)) {
+        const bool ended = parser.feed(line, lineEnd);
+        if (!protection && parser.protectionLine()) {
+            out += *parser.protectionLine() + "\r\n";
+            protection = true;
+        }
+        if (!ended) continue;
+        Record card = parser.card();
+        card.values = applyPlan(plan, card.values);
+        appendCard(out, card, after);
+    }
+    return out;
+}
+
+// Random cards, most in the layout the program writes, some not: a value missing, an empty
+// value without its line, a line beyond the fields, line ends other than CR LF, a protection
+// line among the values, an end line without number or with something else after it.
+class RandomRecords {
+  public:
+    explicit RandomRecords(unsigned seed) : random_(seed) {}
+
+    std::string file(int cards, const BaseDefinition& def) {
+        std::string bytes = chance(2) ? "\x1Cmot de passe\r\n" : "";
+        for (int n = 1; n <= cards; ++n) bytes += card(n, def);
+        if (chance(4)) bytes += "ligne|seule\r\n";
+        return bytes;
+    }
+
+  private:
+    bool chance(int in) { return std::uniform_int_distribution<int>(1, in)(random_) == 1; }
+    std::string word() {
+        static const char* const kWords[] = {"", "Jean", "a|b", "\xC9ric", "42", "non", "  x "};
+        return kWords[std::uniform_int_distribution<int>(0, 6)(random_)];
+    }
+    std::string end() {
+        const int odd = std::uniform_int_distribution<int>(0, 60)(random_);
+        return odd == 0 ? "\n" : odd == 1 ? "\r" : "\r\n";
+    }
+    std::string card(int n, const BaseDefinition& def) {
+        const bool odd = chance(6);
+        std::string text;
+        const int fields = odd && chance(3) ? def.fieldCount() - 1 : def.fieldCount();
+        for (int f = 1; f <= fields; ++f) {
+            if (odd && chance(8))
+                text +=
+                    "\x1C"
+                    "autre" +
+                    end();
+            if (!def.field(f).isMultiLine()) {
+                text += word() + end();
+                continue;
+            }
+            const int lines =
+                odd && chance(4) ? 0 : std::uniform_int_distribution<int>(1, 3)(random_);
+            for (int l = 0; l < lines; ++l) text += word() + end();
+            text += (odd && chance(6) ? "fin\x19" : "\x19") + end();
+        }
+        if (odd && chance(4)) text += "en trop" + end();
+        const char status = chance(5) ? '\x1D' : ' ';
+        const std::string number = chance(8)          ? ""
+                                   : odd && chance(3) ? " 0" + std::to_string(n) + " x"
+                                                      : std::to_string(n);
+        return text + '\x1E' + status + number + (chance(50) ? "\n" : "\r\n");
+    }
+
+    std::mt19937 random_;
+};
+
+TEST_F(ReshapeTest, EveryCardComesOutAsTheRecordReaderReadsIt) {
+    const BaseDefinition before = fourFields();
+    BaseDefinition added = before;
+    added.fields.insert(added.fields.begin() + 2, field("ville", kAlphanumerique));
+    BaseDefinition swapped = before;
+    std::swap(swapped.fields[0], swapped.fields[2]);
+    const struct {
+        const char* name;
+        BaseDefinition after;
+        CardPlan plan;
+    } cases[] = {
+        {"delete", without(before, {2}), effaceChampFiche(4, 2)},
+        {"swap", swapped, PermutationFiche(4, 1, 3)},
+        {"merge lines", without(before, {1}), FusionFiche(4, {2, 1}, true)},
+        {"merge one-line", without(before, {4}), FusionFiche(4, {3, 4}, false)},
+        {"add", added, AjoutChampFiche(4, 3, "")},
+    };
+    // The large file has cards across the blocks in which the file is read.
+    for (const int cards : {40, 30000}) {
+        for (const auto& c : cases) {
+            const std::string bytes = RandomRecords(unsigned(cards)).file(cards, before);
+            writeAll(record, bytes);
+            EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", before, c.after, c.plan,
+                                        DateTime{}),
+                      cards);
+            EXPECT_TRUE(readAll(record) == valueByValue(bytes, before, c.after, c.plan))
+                << c.name << ", " << cards << " cards";
+        }
+    }
+}
+
+// A line end may fall on the edge of a block read: the CR at its end and the LF in the next one.
+TEST_F(ReshapeTest, ALineEndAcrossTwoBlocksIsOneLineEnd) {
+    const std::string card = "Jean\r\n\x19\r\nDupont\r\n\x19\r\n42\r\n7\r\n\x1E 1\r\n";
+    for (size_t pad = 0; pad < 4; ++pad) {
+        const std::string first = std::string((1 << 20) - 1 - pad, 'a') + "\r\n\x19\r\n" +
+                                  "Dupont\r\n\x19\r\n42\r\n7\r\n\x1E 1\r\n";
+        const std::string bytes = first + card;
+        writeAll(record, bytes);
+        EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", fourFields(),
+                                    without(fourFields(), {4}), effaceChampFiche(4, 4), DateTime{}),
+                  2);
+        EXPECT_TRUE(readAll(record) == valueByValue(bytes, fourFields(), without(fourFields(), {4}),
+                                                    effaceChampFiche(4, 4)))
+            << "pad " << pad;
+    }
 }
 
 }  // namespace

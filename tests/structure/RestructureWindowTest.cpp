@@ -30,7 +30,9 @@ class RestructureTest : public WindowTest {
         start();
     }
     std::string record() { return state().slot().workingRecordFile; }
+    // The shown index is stored first, as leaving the base does: the order file then holds it.
     void expectFilesAgree() {
+        w().indexOps.EcritNomCopie();
         EXPECT_EQ(checkBase(record(), NomCompagnon(record(), "idx"), NomCompagnon(record(), "ord")),
                   std::vector<std::string>{});
     }

@@ -157,6 +157,7 @@ TEST_F(FourBasesTest, OnlyOneUntitledBase) {
     w().menu("mnuNouveau");
     EXPECT_EQ(state().openBaseCount, 2);
     EXPECT_EQ(controls().title, "SANSTITRE");
+    w().keyChar(Ctl::Liste, key::Escape);
     w().menu("mnuNouveau");
     ASSERT_EQ(platform.boxTexts().size(), 2u);  // the copy question of the new base, then:
     EXPECT_EQ(platform.boxTexts()[1], "un seul fichier SANSTITRE autoris\xE9");
@@ -209,7 +210,9 @@ TEST_F(FourBasesTest, BadFirstBaseAtLaunchGivesAnUntitledBase) {
     writeAll(home + "a.def", "version3|99\r\nnom|1\r\n");
     start();
     ASSERT_EQ(platform.boxes.size(), 2u);
-    EXPECT_EQ(platform.boxes[1].text, "voulez vous cr\xE9" "er une base");
+    EXPECT_EQ(platform.boxes[1].text,
+              "voulez vous cr\xE9"
+              "er une base");
     EXPECT_EQ(controls().title, "SANSTITRE");
     EXPECT_EQ(state().openBaseCount, 1);
 }
