@@ -1,8 +1,14 @@
 #include "core/Parallel.h"
 
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <thread>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace zemal {
 
@@ -18,6 +24,16 @@ int parallelParts(std::size_t size, std::size_t minPart) {
     if (int forced = forcedParts; forced > 0) return forced >= 2 && size >= 2 ? 2 : 1;
     if (std::thread::hardware_concurrency() < 2 || size < 2 * minPart) return 1;
     return 2;
+}
+
+void prefaultPages([[maybe_unused]] const void* begin, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // Whole pages inside the range only; a kernel without the request refuses it, harmlessly.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
 }
 
 void runInParallel(const std::vector<std::function<void()>>& tasks) {

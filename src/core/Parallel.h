@@ -21,6 +21,11 @@ void forceParallelParts(int parts);
 // returns when all have ended, then rethrows the first failure, in the order of the tasks.
 void runInParallel(const std::vector<std::function<void()>>& tasks);
 
+// Readies the memory pages of [begin, begin + bytes) for writing, where the system can, so that
+// the thread that fills them later does not stop at each new page. Called from another thread,
+// it takes that wait off the filling thread.
+void prefaultPages(const void* begin, std::size_t bytes);
+
 // The bounds of part `k` of `parts` over [0, size).
 inline std::size_t partBegin(std::size_t size, int parts, int k) {
     return size / static_cast<std::size_t>(parts) * static_cast<std::size_t>(k);

@@ -315,6 +315,7 @@ std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFil
         second.pool.reserve(static_cast<std::size_t>(count - half) * kOrdTextSize);
         second.records.reserve(static_cast<std::size_t>(count - half));
         tasks.emplace_back([&] {
+            prefaultPages(f.lines.data(), f.lines.capacity() * sizeof(IndexLine));
             second.complete = readOrdRecords(
                 path, half, count, recordFileLength, cards, chunks[1],
                 [&second](std::string_view record, std::int32_t start, std::int32_t numberPosition,
