@@ -276,7 +276,8 @@ void FieldListEditor::RenommerChamp() {
 void FieldListEditor::RetourModifChamp() {
     Window::ProcScope scope(w_, "RetourModifChamp");
     SlotState& slot = w_.state.slot();
-    if (slot.def.fields.empty()) {
+    const bool forced = slot.def.fields.empty();
+    if (forced) {
         FieldDef nom;
         nom.name = "nom";
         slot.def.fields.push_back(nom);
@@ -285,8 +286,10 @@ void FieldListEditor::RetourModifChamp() {
              "age champ alphanum\xE9rique");
     }
     saveDefinition();
-    // The index key may have changed with the list: the index is built again from it.
-    w_.indexOps.InitIndex();
+    // Every change made in the list has already brought the index up to date (the cards rewritten
+    // with it, or the index built again): only a list made here, for a new base or forced, needs
+    // its index now.
+    if (forced || creationBase_) w_.indexOps.InitIndex();
     if (creationBase_) w_.bases.RefreshBaseMenus();
     QuitterDialogue();
 }

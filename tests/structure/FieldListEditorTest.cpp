@@ -5,6 +5,7 @@
 #include "app/Captions.h"
 #include "app/window/WindowFixture.h"
 #include "core/Clock.h"
+#include "index/IndexBuilder.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
 #include "store/RecordFile.h"
@@ -56,6 +57,15 @@ class FieldListTest : public WindowTest {
         const std::string record = state().slot().workingRecordFile;
         EXPECT_EQ(checkBase(record, NomCompagnon(record, "idx"), NomCompagnon(record, "ord")),
                   std::vector<std::string>{});
+    }
+    // The index shown is the one the cards would give if indexed anew.
+    void expectIndexCurrent() {
+        const std::string record = state().slot().workingRecordFile;
+        BaseIndex fresh =
+            InitIndex({record, NomCompagnon(record, "idx"), NomCompagnon(record, "ord")},
+                      state().slot().def, state().sortingOn);
+        std::vector<IndexLine> shown(state().index.begin() + 1, state().index.end());
+        EXPECT_EQ(shown, fresh.lines);
     }
     std::string base;
 };
@@ -132,6 +142,7 @@ TEST_F(FieldListTest, AFieldInsertedBeforeOthersReachesEveryCardWithoutAQuestion
     expectFilesAgree();
     EXPECT_EQ(readAll(NomCompagnon(state().slot().workingRecordFile, "def")),
               "version3|1\r\npr\xE9nom|1\r\nnom|1\r\n");
+    expectIndexCurrent();
 }
 
 TEST_F(FieldListTest, AFieldAddedLastAsksAndNoLeavesTheCards) {
@@ -155,6 +166,8 @@ TEST_F(FieldListTest, AFieldAddedLastAsksAndNoLeavesTheCards) {
     platform.boxAnswers.clear();
     EXPECT_EQ(readAll(state().slot().workingRecordFile),
               "Dupont\r\n\x19\r\nnon\r\nnon\r\n\x1E 1\r\n");
+    w().click(Ctl::CmdFiche);
+    expectIndexCurrent();
 }
 
 TEST_F(FieldListTest, TheFiftyFirstFieldIsRefused) {
