@@ -253,6 +253,10 @@ void copyFileAtomic(std::string_view from, std::string_view to) {
     std::fclose(source);
 }
 
+void syncFolderOf(std::string_view path) {
+    syncFolder(resolvePath(path).parent_path());
+}
+
 bool deleteFile(std::string_view path) {
     std::error_code ec;
     fs::path p = resolvePath(path);

@@ -35,6 +35,9 @@ void replaceFilesAtomic(const std::vector<NewFileBytes>& files);
 // Atomic copy of `from` over `to`.
 void copyFileAtomic(std::string_view from, std::string_view to);
 
+// Makes the renames done in the folder of `path` durable (where the system allows it).
+void syncFolderOf(std::string_view path);
+
 // Deletes a file when it exists; true when it existed and was removed.
 bool deleteFile(std::string_view path);
 // Renames (atomically on one file system) `from` to `to`, replacing `to`.

@@ -1,41 +1,107 @@
 #include "structure/BaseReshape.h"
 
-#include <future>
+#include <functional>
+#include <vector>
 
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "store/BaseNames.h"
 #include "structure/RestructureCards.h"
 
 namespace zemal {
 
+namespace {
+
+// A file of the base while it waits: flushed, and renamed over its target in turn.
+std::string readyName(const std::string& path) {
+    return path + ".nouveau";
+}
+
+}  // namespace
+
+// The order file is renamed aside at once, which is quick; removing its bytes takes a while and
+// is done while the disk takes the new files.
 BaseReshape::BaseReshape(Window& w, const BaseDefinition& before, const BaseDefinition& after,
-                         const CardPlan& plan)
+                         const CardPlan& plan, std::string_view definitionText)
     : w_(w), index_(w.state.slot().cardsInFile, before, after, plan, w.state.sortingOn) {
     AppState& s = w_.state;
     SlotState& slot = s.slot();
-    // Removing the large order file takes a while: it is done beside the rewrite, and done
-    // before the new cards replace the old ones.
-    std::future<bool> orderRemoved =
-        std::async(std::launch::async, deleteFile, NomCompagnon(slot.workingRecordFile, "ord"));
-    reshapeRecordFile(
-        slot.workingRecordFile, s.workingTempFile, before, after, plan, Clock::now(),
-        [this](const CardSeen& card) { index_.see(card); }, [&] { orderRemoved.get(); });
+    const std::string order = NomCompagnon(slot.workingRecordFile, "ord");
+    const std::string orderAside = order + ".ancien";
+    const bool aside = fileLength(order) >= 0;
+    if (aside) renameFile(order, orderAside);
+    try {
+        reshapeRecordFile(slot.workingRecordFile, s.workingTempFile, before, after, plan,
+                          Clock::now(), &index_, [&](std::int64_t length) {
+                              std::vector<std::function<void()>> work{
+                                  [&] { flushBeside(length, definitionText); }};
+                              if (aside) work.emplace_back([&] { deleteFile(orderAside); });
+                              runInParallel(work);
+                          });
+        if (!definitionReady_.empty())
+            renameFile(definitionReady_, NomCompagnon(slot.workingRecordFile, "def"));
+        definitionReady_.clear();
+    } catch (...) {
+        for (const std::string& ready : {definitionReady_, indexReady_, orderAside})
+            if (!ready.empty()) deleteFile(ready);
+        restoreShownIndex();
+        throw;
+    }
     slot.recordsChanged = true;
 }
 
+BaseReshape::~BaseReshape() {
+    if (!indexReady_.empty()) deleteFile(indexReady_);
+}
+
+// The shown index is moved here, while the new cards are flushed: should they not take their
+// place, it is built again from the cards that stay (restoreShownIndex).
+void BaseReshape::flushBeside(std::int64_t length, std::string_view definitionText) {
+    const std::string& record = w_.state.slot().workingRecordFile;
+    std::vector<NewFileBytes> files;
+    std::string definitionReady;
+    if (!definitionText.empty()) {
+        definitionReady = readyName(NomCompagnon(record, "def"));
+        files.push_back({definitionReady, definitionText});
+    }
+    std::string indexReady;
+    {
+        Window::ProcScope scope(w_, "InitIndex");
+        linesMoved_ = length >= 3;
+        if (linesMoved_ && index_.moveLines(w_.state.index)) {
+            indexReady = readyName(NomCompagnon(record, "idx"));
+            files.push_back({indexReady, index_.indexFile(length)});
+        }
+    }
+    definitionReady_ = definitionReady;
+    indexReady_ = indexReady;
+    replaceFilesAtomic(files);
+    length_ = length;
+}
+
+// The failure being reported is the one that matters: a second one here is dropped.
+void BaseReshape::restoreShownIndex() {
+    if (!linesMoved_) return;
+    try {
+        w_.indexOps.InitIndex();
+    } catch (...) {
+    }
+}
+
 bool BaseReshape::updateIndex() {
-    AppState& s = w_.state;
-    SlotState& slot = s.slot();
-    const std::int64_t length = fileLength(slot.workingRecordFile);
-    if (length < 3 || !index_.moveLines(s.index)) {
+    SlotState& slot = w_.state.slot();
+    if (indexReady_.empty()) {
         w_.indexOps.InitIndex();
         return false;
     }
     Window::ProcScope scope(w_, "InitIndex");
-    index_.writeIndexFile(NomCompagnon(slot.workingRecordFile, "idx"), length);
-    slot.recordedLength = length;
+    renameFile(indexReady_, NomCompagnon(slot.workingRecordFile, "idx"));
+    indexReady_.clear();
+    // The record file, the definition and the index file have all been renamed in this folder.
+    syncFolderOf(slot.workingRecordFile);
+    slot.recordedLength = length_;
     return true;
 }
 

@@ -252,9 +252,12 @@ void FieldListEditor::AjoutChampBase(bool secondary) {
     const FieldDef& added = slot.def.field(currentField_);
     std::string value = initialValueOfNewField(added, Clock::now());
     if (secondary) value = "1";
+    // The definition is flushed with the cards and takes its place right after them.
+    const std::string definitionText = EcritChamp(slot.def);
     BaseReshape cards(w_, champsAvantAjout_, slot.def,
-                      AjoutChampFiche(champsAvantAjout_.fieldCount(), currentField_, value));
-    saveDefinition();
+                      AjoutChampFiche(champsAvantAjout_.fieldCount(), currentField_, value),
+                      definitionText);
+    LitChamp();
     cards.updateIndex();
 }
 

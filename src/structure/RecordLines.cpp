@@ -1,8 +1,5 @@
 #include "structure/RecordLines.h"
 
-#include <algorithm>
-#include <bit>
-
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -10,30 +7,51 @@
 namespace zemal {
 
 void ControlBytes::find(std::string_view bytes) {
-    count_ = 0;
-    next_ = 0;
-    size_t i = 0;
+    words_ = (bytes.size() + 63) / 64;
+    reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t w = 0;
 #if defined(__SSE2__) || defined(_M_X64)
     const __m128i highest = _mm_set1_epi8(30);
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        auto mask =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, highest), x)));
-        if (mask == 0) continue;
-        makeRoom(16);
-        for (; mask != 0; mask &= mask - 1)
-            at_[count_++] = static_cast<std::uint32_t>(i + size_t(std::countr_zero(mask)));
+    for (; (w + 1) * 64 <= bytes.size(); ++w) {
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + w * 64 + size_t(k) * 16));
+            const auto mask = static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, highest), x)));
+            bits |= std::uint64_t(mask) << (16 * k);
+        }
+        at_[w] = bits;
     }
 #endif
-    for (; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 31) continue;
-        makeRoom(1);
-        at_[count_++] = static_cast<std::uint32_t>(i);
+    for (; w < words_; ++w) {
+        std::uint64_t bits = 0;
+        for (size_t i = w * 64; i < bytes.size() && i < (w + 1) * 64; ++i)
+            if (p[i] < 31) bits |= std::uint64_t(1) << (i - w * 64);
+        at_[w] = bits;
     }
+    word_ = 0;
+    bits_ = words_ > 0 ? at_[0] : 0;
 }
 
-void ControlBytes::makeRoom(size_t more) {
-    if (count_ + more > at_.size()) at_.resize(std::max(2 * at_.size(), size_t(1) << 16));
+void ControlBytes::reserve(size_t bytes) {
+    const size_t words = (bytes + 63) / 64;
+    if (words <= room_) return;
+    at_.reset(new std::uint64_t[words]);
+    room_ = words;
+}
+
+size_t cardStartIn(std::string_view bytes, bool atEof) {
+    ControlBytes controls;
+    controls.find(bytes);
+    Line line;
+    if (!cutLine(bytes, controls, 0, atEof, line)) return 0;
+    while (line.next < bytes.size()) {
+        if (!cutLine(bytes, controls, line.next, atEof, line)) return 0;
+        if (line.kind == LineKind::kCardEnd) return line.next;
+    }
+    return 0;
 }
 
 }  // namespace zemal

@@ -2,33 +2,54 @@
 // characters it holds. Used by the card rewrite (RestructureCards.h).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "store/IndexFiles.h"
 
 namespace zemal {
 
-// The offsets of the bytes below 31 in a block of the file: the line ends and the control
+// The places of the bytes below 31 in a block of the file: the line ends and the control
 // characters of the layout, all other bytes being text. They are found for the whole block at
-// once, 16 bytes at a time where the processor allows, so that cutting a line is a walk from
-// one of them to the next.
+// once, as one bit per byte, 16 bytes at a time where the processor allows, so that cutting a
+// line is a walk from one of them to the next.
 class ControlBytes {
   public:
     // Finds them in `bytes`; the walk starts again from the first one.
     void find(std::string_view bytes);
     // The offset of the next one, or `end` when there is none left.
-    size_t peek(size_t end) const { return next_ < count_ ? at_[next_] : end; }
-    void skip() { ++next_; }
+    size_t peek(size_t end) {
+        if (!load()) return end;
+        return word_ * 64 + size_t(std::countr_zero(bits_));
+    }
+    void skip() {
+        if (load()) bits_ &= bits_ - 1;
+    }
+    // Makes room for a block of `bytes` bytes at once, so that the memory is taken by the
+    // calling thread rather than by the one that finds them.
+    void reserve(size_t bytes);
 
   private:
-    void makeRoom(size_t more);
+    // False when none is left; else bits_ holds the next ones.
+    bool load() {
+        while (bits_ == 0) {
+            if (++word_ >= words_) {
+                word_ = words_;
+                return false;
+            }
+            bits_ = at_[word_];
+        }
+        return true;
+    }
 
-    std::vector<std::uint32_t> at_;
-    size_t count_ = 0;
-    size_t next_ = 0;
+    std::unique_ptr<std::uint64_t[]> at_;  // bit k of word w: byte 64 w + k
+    size_t room_ = 0;                      // in words
+    size_t words_ = 0;
+    size_t word_ = 0;  // the word of the walk, bits_ its bits not walked yet
+    std::uint64_t bits_ = 0;
 };
 
 // What a line is, told by the control characters it holds, in the record reader's order of
@@ -78,5 +99,10 @@ inline bool cutLine(std::string_view bytes, ControlBytes& controls, size_t pos, 
                            : LineKind::kValue;
     return true;
 }
+
+// Bytes read from inside a record file (up to its end when `atEof`): the offset in them where a
+// card surely begins, just after the first card end line that follows the first line end (the
+// bytes before it may be the end of a line begun earlier). 0 when there is none among them.
+size_t cardStartIn(std::string_view bytes, bool atEof);
 
 }  // namespace zemal

@@ -3,7 +3,6 @@
 #include <limits>
 #include <string_view>
 
-#include "core/Files.h"
 #include "index/TriPar.h"
 
 namespace zemal {
@@ -39,9 +38,18 @@ void prefetch([[maybe_unused]] const void* p) {
 
 }  // namespace
 
-ReshapedIndex::Fingerprint::Fingerprint(std::int64_t start, std::int64_t numberPosition) {
-    for (const std::int64_t v : {start, numberPosition})
-        for (int i = 0; i < 8; ++i) add(static_cast<char>((v >> (8 * i)) & 0xFF));
+// Whole words are taken at once while the bytes fall on a word's start.
+void ReshapedIndex::Fingerprint::add(std::string_view text) {
+    size_t i = 0;
+    if ((bytes_ & 7) == 0) {
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t w = 0;
+            for (int k = 7; k >= 0; --k) w = (w << 8) | static_cast<unsigned char>(text[i + k]);
+            mix(w);
+        }
+        bytes_ += i;
+    }
+    for (; i < text.size(); ++i) add(text[i]);
 }
 
 // The index texts are made of the first lines of the index fields: they can stay only when
@@ -50,40 +58,78 @@ ReshapedIndex::Fingerprint::Fingerprint(std::int64_t start, std::int64_t numberP
 ReshapedIndex::ReshapedIndex(std::int32_t cardsInFile, const BaseDefinition& before,
                              const BaseDefinition& after, const CardPlan& plan, bool sorting)
     : cardsInFile_(cardsInFile), sorting_(sorting) {
-    possible_ = plan.size() == after.fields.size() && cardsInFile > 0 &&
-                sortPartTypes(before) == sortPartTypes(after);
-    for (int n = 1; possible_ && n <= after.fieldCount(); ++n) {
+    bool possible = plan.size() == after.fields.size() && cardsInFile > 0 &&
+                    sortPartTypes(before) == sortPartTypes(after);
+    for (int n = 1; possible && n <= after.fieldCount(); ++n) {
         if (!after.isIndexField(n)) continue;
         const std::vector<int>& from = plan[size_t(n - 1)].from;
-        possible_ = from.size() == 1;
-        if (possible_) parts_.push_back({from[0], after.field(n).type == kAlphanumerique});
+        possible = from.size() == 1;
+        if (possible) parts_.push_back({from[0], after.field(n).type == kAlphanumerique});
     }
-    if (!possible_) return;
-    prints_.reserve(size_t(cardsInFile));
-    idxRecords_.reserve(size_t(cardsInFile + 1) * kIdxRecordSize);
-    idxRecords_.assign(kIdxRecordSize, '\0');  // the header, written last
+    first_.possible = possible;
+    if (!possible) return;
+    first_.prints.reserve(size_t(cardsInFile));
+    first_.idxRecords.reserve(size_t(cardsInFile + 1) * kIdxRecordSize);
+    first_.idxRecords.assign(kIdxRecordSize, '\0');  // the header, written last
 }
 
-void ReshapedIndex::see(const CardSeen& card) {
-    if (!possible_) return;
-    const bool inUse = card.status == ' ';
-    possible_ = card.position <= cardsInFile_ && card.newNumberPosition <= kLongestRecordFile &&
-                (card.regular || !inUse);
-    if (!possible_) return;
+// Its room is taken on the calling thread, as large as the first part's: the cards of a part
+// are not known before it is read.
+CardWatch& ReshapedIndex::secondPart() {
+    second_.emplace(*this);
+    second_->possible = first_.possible;
+    if (second_->possible) {
+        second_->prints.reserve(size_t(cardsInFile_));
+        second_->idxRecords.reserve(size_t(cardsInFile_) * kIdxRecordSize);
+    }
+    return *second_;
+}
+
+void ReshapedIndex::Part::see(const CardSeen& card) {
+    if (!possible) return;
+    const bool used = card.status == ' ';
+    possible = card.position <= index_.cardsInFile_ &&
+               card.newNumberPosition <= kLongestRecordFile && (card.regular || !used);
+    if (!possible) return;
     char record[kIdxRecordSize];
     *put32(put32(put32(record, static_cast<std::int32_t>(card.newStart)),
                  static_cast<std::int32_t>(card.newNumberPosition)),
            card.cardNumber) = card.status;
-    idxRecords_.append(record, kIdxRecordSize);
-    lastCardNumber_ = card.cardNumber;
-    if (!inUse) {
-        prints_.push_back(0);
+    idxRecords.append(record, kIdxRecordSize);
+    lastCardNumber = card.cardNumber;
+    if (!used) {
+        prints.push_back(0);
         return;
     }
     Fingerprint print(card.oldStart, card.oldNumberPosition);
-    addText(print, card);
-    prints_.push_back(print.value());
-    ++inUse_;
+    index_.addText(print, card);
+    prints.push_back(print.value());
+    ++inUse;
+}
+
+// The places of the second part's cards move by the new bytes before them.
+void ReshapedIndex::joinSecondPart(std::int32_t cards, std::int64_t bytes) {
+    if (!second_) return;
+    const Part later = std::move(*second_);
+    second_.reset();
+    first_.possible = first_.possible && later.possible && first_.prints.size() == size_t(cards);
+    if (!first_.possible) return;
+    first_.prints.insert(first_.prints.end(), later.prints.begin(), later.prints.end());
+    for (size_t at = 0; at < later.idxRecords.size(); at += kIdxRecordSize) {
+        char record[kIdxRecordSize];
+        later.idxRecords.copy(record, kIdxRecordSize, at);
+        const std::int64_t start = get32(record) + bytes;
+        const std::int64_t numberPosition = get32(record + 4) + bytes;
+        if (numberPosition > kLongestRecordFile) {
+            first_.possible = false;
+            return;
+        }
+        put32(put32(record, static_cast<std::int32_t>(start)),
+              static_cast<std::int32_t>(numberPosition));
+        first_.idxRecords.append(record, kIdxRecordSize);
+    }
+    first_.inUse += later.inUse;
+    if (!later.prints.empty()) first_.lastCardNumber = later.lastCardNumber;
 }
 
 // The text as the index builder makes it (the first line of each index field, the first one a
@@ -94,29 +140,38 @@ void ReshapedIndex::addText(Fingerprint& print, const CardSeen& card) const {
         std::string_view part = card.firstLine(parts_[i].oldField);
         if (i == 0 && part.empty()) part = " ";
         if (i > 0) print.add(sorting_ || (parts_[i - 1].alpha && parts_[i].alpha) ? ' ' : '|');
-        for (const char c : part) print.add(c == '|' ? ' ' : c);
+        if (part.find('|') == std::string_view::npos) {
+            print.add(part);
+        } else {
+            for (const char c : part) print.add(c == '|' ? ' ' : c);
+        }
     }
 }
 
 // Each card is named by one line at most: a card named twice leaves another one unnamed, which
 // the count of the cards in use then tells.
 bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown) const {
-    if (!possible_ || prints_.size() != size_t(cardsInFile_) || shown.size() != size_t(inUse_) + 1)
+    const std::vector<std::uint64_t>& prints = first_.prints;
+    if (!first_.possible || prints.size() != size_t(cardsInFile_) ||
+        shown.size() != size_t(first_.inUse) + 1)
         return false;
-    std::vector<bool> named(prints_.size(), false);
+    std::vector<bool> named(prints.size(), false);
     for (size_t k = 1; k < shown.size(); ++k) {
         if (k + kLookAhead < shown.size()) {
             const auto ahead = static_cast<size_t>(shown[k + kLookAhead].positionInFile);
-            if (ahead >= 1 && ahead <= prints_.size()) prefetch(&prints_[ahead - 1]);
+            if (ahead >= 1 && ahead <= prints.size()) {
+                prefetch(&prints[ahead - 1]);
+                prefetch(first_.idxRecords.data() + ahead * kIdxRecordSize);
+            }
         }
         IndexLine& line = shown[k];
         const auto p = static_cast<size_t>(line.positionInFile);
-        if (p < 1 || p > prints_.size() || named[p - 1]) return false;
+        if (p < 1 || p > prints.size() || named[p - 1]) return false;
         named[p - 1] = true;
         Fingerprint print(line.start, line.numberPosition);
-        for (const char c : line.text) print.add(c);
-        if (prints_[p - 1] != print.value()) return false;
-        const char* record = idxRecords_.data() + p * kIdxRecordSize;
+        print.add(line.text);
+        if (prints[p - 1] != print.value()) return false;
+        const char* record = first_.idxRecords.data() + p * kIdxRecordSize;
         line.start = get32(record);
         line.numberPosition = get32(record + 4);
         line.cardNumber = get32(record + 8);
@@ -124,11 +179,11 @@ bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown) const {
     return true;
 }
 
-void ReshapedIndex::writeIndexFile(const std::string& path, std::int64_t length) {
-    const IdxHeader header{static_cast<std::int32_t>(prints_.size()),
-                           static_cast<std::int32_t>(length), lastCardNumber_, '3'};
-    idxRecords_.replace(0, kIdxRecordSize, encodeIdxHeader(header));
-    writeFileAtomic(path, idxRecords_);
+const std::string& ReshapedIndex::indexFile(std::int64_t length) {
+    const IdxHeader header{static_cast<std::int32_t>(first_.prints.size()),
+                           static_cast<std::int32_t>(length), first_.lastCardNumber, '3'};
+    first_.idxRecords.replace(0, kIdxRecordSize, encodeIdxHeader(header));
+    return first_.idxRecords;
 }
 
 }  // namespace zemal

@@ -69,11 +69,13 @@ void Restructure::storeDefinition() {
     slot.definitionChanged = true;
 }
 
+// The new definition file is flushed with the new cards and takes its place right after them.
 bool Restructure::reshape(BaseDefinition newDef, const CardPlan& plan) {
     SlotState& slot = w_.state.slot();
-    BaseReshape cards(w_, slot.def, newDef, plan);
+    const std::string definitionText = EcritChamp(newDef);
+    BaseReshape cards(w_, slot.def, newDef, plan, definitionText);
     slot.def = std::move(newDef);
-    storeDefinition();
+    slot.definitionChanged = true;
     return cards.updateIndex();
 }
 

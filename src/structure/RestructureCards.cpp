@@ -1,18 +1,18 @@
 #include "structure/RestructureCards.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <limits>
-#include <vector>
+#include <memory>
 
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
-#include "store/IndexFiles.h"
-#include "store/RecordFile.h"
-#include "store/RecordParser.h"
 #include "structure/RecordLines.h"
+#include "structure/RecordReshaper.h"
 
 namespace zemal {
 
@@ -25,356 +25,185 @@ namespace {
 
 constexpr size_t kBlockSize = size_t(1) << 20;
 
-// The number of a card end line as the record reader reads it: the digits from its third
-// character, spaces skipped; the card's position when there are none or too many.
-std::int32_t endLineNumber(std::string_view line, std::int32_t position) {
-    size_t i = 2;
-    while (i < line.size() && line[i] == ' ') ++i;
-    std::int64_t number = 0;
-    bool digits = false;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        number = number * 10 + (line[i] - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) return position;
-        digits = true;
+// The bytes of the second part are handed to the file writer in slices, which its buffer holds.
+constexpr size_t kTailSlice = size_t(1) << 18;
+
+// Below this, a part of the file is rewritten faster than a thread starts.
+constexpr size_t kMinPartBytes = size_t(1) << 19;
+
+// The bytes of a part being cut: each block is read after what is kept of the one before, into
+// room that is not cleared first.
+class BlockBuffer {
+  public:
+    void reserve(size_t bytes) {
+        if (bytes <= room_) return;
+        std::unique_ptr<char[]> more(new char[bytes]);
+        if (size_ > 0) std::memcpy(more.get(), data_.get(), size_);
+        data_ = std::move(more);
+        room_ = bytes;
     }
-    return digits ? static_cast<std::int32_t>(number) : position;
+    // Drops the first `n` bytes.
+    void drop(size_t n) {
+        if (n == 0) return;
+        std::memmove(data_.get(), data_.get() + n, size_ - n);
+        size_ -= n;
+    }
+    char* end() { return data_.get() + size_; }
+    void grow(size_t n) { size_ += n; }
+    size_t size() const { return size_; }
+    std::string_view view() const { return {data_.get(), size_}; }
+
+  private:
+    std::unique_ptr<char[]> data_;
+    size_t room_ = 0;
+    size_t size_ = 0;
+};
+
+// The bytes [begin, end) of the record file (`end` < 0: up to its end) fed to `reshaper` in
+// blocks held by `bytes`.
+void reshapePart(const std::string& recordFile, RecordReshaper& reshaper, BlockBuffer& bytes,
+                 std::int64_t begin, std::int64_t end) {
+    std::ifstream in(resolvePath(recordFile), std::ios::binary);
+    if (!in) throw ZemalError::fileNotFound(recordFile);
+    if (begin > 0 && !in.seekg(begin)) throw ZemalError::pathAccess(recordFile);
+    bytes.drop(bytes.size());
+    size_t pos = 0;
+    std::int64_t offset = begin;
+    bool atEof = false;
+    while (!atEof) {
+        bytes.drop(pos);
+        offset += static_cast<std::int64_t>(pos);
+        // A card longer than a block is read on in blocks as long as what is held, so that
+        // its bytes are cut again only a few times.
+        const size_t kept = bytes.size();
+        size_t wanted = std::max(kBlockSize, kept);
+        const std::int64_t read = offset + static_cast<std::int64_t>(kept);
+        if (end >= 0)
+            wanted = std::min(wanted, static_cast<size_t>(std::max<std::int64_t>(0, end - read)));
+        bytes.reserve(kept + wanted);
+        in.read(bytes.end(), static_cast<std::streamsize>(wanted));
+        if (in.bad()) throw ZemalError::pathAccess(recordFile);
+        const auto got = static_cast<size_t>(in.gcount());
+        bytes.grow(got);
+        atEof = got < wanted || (end >= 0 && read + static_cast<std::int64_t>(got) >= end);
+        if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+            throw ZemalError::badFileFormat(recordFile);
+        pos = reshaper.take(bytes.view(), atEof, offset);
+    }
+    reshaper.finish();
 }
 
-// A new field's value as the lines of a card hold it: formatted as a one-field card is, without
-// its card end line.
-std::string valueLines(const FieldDef& field, const std::string& value) {
-    BaseDefinition one;
-    one.fields = {field};
-    Record card;
-    card.values = {value};
-    std::string lines = formatCard(card, one);
-    return lines.substr(0, lines.rfind(kCardEnd));
+// Where the card that follows the offset `from` begins; `length` when none begins within a
+// block from there. Cards are short: a window of a few of them is read first.
+std::int64_t cardStartAfter(const std::string& recordFile, std::int64_t from, std::int64_t length) {
+    std::ifstream in(resolvePath(recordFile), std::ios::binary);
+    if (!in || !in.seekg(from)) return length;
+    std::string bytes;
+    for (size_t window = size_t(1) << 14; window <= kBlockSize; window *= 8) {
+        const size_t kept = bytes.size();
+        const auto wanted = static_cast<size_t>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(window - kept),
+            std::max<std::int64_t>(0, length - from - static_cast<std::int64_t>(kept))));
+        bytes.resize(kept + wanted);
+        in.read(bytes.data() + kept, static_cast<std::streamsize>(wanted));
+        bytes.resize(kept + static_cast<size_t>(in.gcount()));
+        const bool atEof = from + static_cast<std::int64_t>(bytes.size()) >= length || !in;
+        const size_t start = cardStartIn(bytes, atEof);
+        if (start != 0) return from + static_cast<std::int64_t>(start);
+        if (atEof) break;
+    }
+    return length;
+}
+
+struct Layouts {
+    const BaseDefinition& before;
+    const BaseDefinition& after;
+    const CardPlan& plan;
+    const DateTime& now;
+};
+
+// The whole file in one part. Returns the number of new bytes written.
+std::int64_t reshapeWhole(const std::string& recordFile, const Layouts& l, AtomicFileWriter& out,
+                          CardObserver* observer, std::int32_t& cards) {
+    RecordReshaper reshaper(l.before, l.after, l.plan, l.now, PartStart{}, CardOutput(out),
+                            observer);
+    BlockBuffer bytes;
+    reshapePart(recordFile, reshaper, bytes, 0, -1);
+    cards = reshaper.cards();
+    return reshaper.written();
+}
+
+// The two parts, cut at `cut`, are rewritten at once; the second one's new bytes are held in
+// memory, given back in `tail`, to follow the first one's. The buffers of the second part are
+// made here: what a thread takes stays in its own heap once freed.
+std::int64_t reshapeInTwo(const std::string& recordFile, std::int64_t cut, std::int64_t length,
+                          const Layouts& l, AtomicFileWriter& out, CardObserver* observer,
+                          std::int32_t& cards, std::string& tail) {
+    std::promise<CardsBefore> firstDone;
+    std::future<CardsBefore> firstCards = firstDone.get_future();
+    RecordReshaper first(l.before, l.after, l.plan, l.now, PartStart{}, CardOutput(out), observer);
+    const auto tailLength = static_cast<size_t>(length - cut);
+    RecordReshaper second(l.before, l.after, l.plan, l.now,
+                          PartStart{cut, [&firstCards] { return firstCards.get(); }},
+                          CardOutput(tailLength + tailLength / 4 + kBlockSize),
+                          observer != nullptr ? &observer->secondPart() : nullptr);
+    second.reserveBlock(2 * kBlockSize);
+    BlockBuffer firstBytes;
+    BlockBuffer secondBytes;
+    secondBytes.reserve(2 * kBlockSize);
+    runInParallel({[&] {
+                       // The second part may wait for what the first one leaves: it is always
+                       // told, even of a failure.
+                       try {
+                           reshapePart(recordFile, first, firstBytes, 0, cut);
+                           firstDone.set_value({first.cards(), first.protectionWritten()});
+                       } catch (...) {
+                           firstDone.set_exception(std::current_exception());
+                           throw;
+                       }
+                   },
+                   [&] { reshapePart(recordFile, second, secondBytes, cut, -1); }});
+    tail = second.takeHeld();
+    if (observer != nullptr) observer->joinSecondPart(first.cards(), first.written());
+    cards = first.cards() + second.cards();
+    return first.written() + second.written();
 }
 
 }  // namespace
 
-class RecordReshaper {
-  public:
-    RecordReshaper(const BaseDefinition& before, const BaseDefinition& after, const CardPlan& plan,
-                   const DateTime& now, AtomicFileWriter& out, const CardObserver& observer);
-
-    // Rewrites the cards of `bytes` (read from file offset `offset`). Returns where the bytes not
-    // used yet begin: a card whose end is still to be read.
-    size_t take(std::string_view bytes, bool atEof, std::int64_t offset);
-    int cards() const { return cards_; }
-
-  private:
-    bool planFitsBlocks() const;
-    void beginCard();
-    void cutValueLine(const Line& line);
-    void cutFieldEndLine(const Line& line);
-    void meetProtection(std::string_view line);
-    bool mergeFitsBlocks() const;
-    void endCard(std::string_view bytes, size_t cardBegin, const Line& endLine,
-                 std::int64_t offset);
-    void writeBlocks(std::string_view bytes);
-    void writeValues(std::string_view card, std::string_view endLine);
-    // Bytes of the block being cut are copied as spans, a run of adjacent ones at once; the run
-    // is written before anything else and before the block changes.
-    void copy(std::string_view bytes, size_t from, size_t to) {
-        if (from != spanEnd_ || bytes.data() != spanBytes_) {
-            flushSpan();
-            spanBytes_ = bytes.data();
-            spanBegin_ = from;
-        }
-        spanEnd_ = to;
-        written_ += static_cast<std::int64_t>(to - from);
-    }
-    void flushSpan() {
-        if (spanEnd_ > spanBegin_) out_.write({spanBytes_ + spanBegin_, spanEnd_ - spanBegin_});
-        spanBegin_ = spanEnd_ = 0;
-    }
-    void put(std::string_view bytes) {
-        flushSpan();
-        out_.write(bytes);
-        written_ += static_cast<std::int64_t>(bytes.size());
-    }
-
-    const BaseDefinition& before_;
-    const BaseDefinition& after_;
-    const CardPlan& plan_;
-    AtomicFileWriter& out_;
-    const CardObserver& observer_;
-    RecordParser parser_;  // reads the cards that are not rebuilt from their blocks
-    std::vector<std::string> newValueLines_;  // by new field: the lines of a new field's value
-    std::vector<bool> multiLine_;             // by old field
-    bool blocksFit_ = false;
-    bool protectionWritten_ = false;
-    int cards_ = 0;
-    std::int64_t written_ = 0;
-    std::int64_t oldCardStart_ = 0;
-    std::int64_t newCardStart_ = 0;
-    std::string scratch_;
-    ControlBytes controls_;  // of the block being cut
-    CardSeen seen_;
-    const char* spanBytes_ = nullptr;  // the run of bytes to copy: [spanBegin_, spanEnd_)
-    size_t spanBegin_ = 0;
-    size_t spanEnd_ = 0;
-
-    // The card being cut, by old field: its block, the end of its value lines (the start of its
-    // field end line), the end of its first line, and the number of its value lines.
-    std::vector<size_t> blockBegin_, valueEnd_, blockEnd_, firstLineEnd_;
-    std::vector<int> valueLines_;
-    int field_ = 1;
-    bool open_ = false;  // field_ is a multi-line value that has lines and no field end line yet
-    bool regular_ = true;
-    bool sawField_ = false;
-};
-
-RecordReshaper::RecordReshaper(const BaseDefinition& before, const BaseDefinition& after,
-                               const CardPlan& plan, const DateTime& now, AtomicFileWriter& out,
-                               const CardObserver& observer)
-    : before_(before),
-      after_(after),
-      plan_(plan),
-      out_(out),
-      observer_(observer),
-      parser_(before, now) {
-    const auto slots = static_cast<size_t>(before.fieldCount()) + 2;
-    for (auto* v : {&blockBegin_, &valueEnd_, &blockEnd_, &firstLineEnd_}) v->assign(slots, 0);
-    valueLines_.assign(slots, 0);
-    multiLine_.assign(slots, false);
-    for (int n = 1; n <= before.fieldCount(); ++n)
-        multiLine_[size_t(n)] = before.field(n).isMultiLine();
-    blocksFit_ = planFitsBlocks();
-    for (size_t i = 0; i < plan.size() && i < after.fields.size(); ++i)
-        newValueLines_.push_back(plan[i].from.empty() ? valueLines(after.fields[i], plan[i].value)
-                                                      : std::string());
-}
-
-// Blocks can be moved whole only when each field keeps its kind of value: a field kept stays
-// multi-line or one-line, and merged values go where lines are joined as the field wants them.
-bool RecordReshaper::planFitsBlocks() const {
-    if (plan_.size() != after_.fields.size()) return false;
-    for (size_t i = 0; i < plan_.size(); ++i) {
-        const NewFieldSource& source = plan_[i];
-        const bool multiLine = after_.fields[i].isMultiLine();
-        for (const int n : source.from)
-            if (n < 1 || n > before_.fieldCount()) return false;
-        if (source.from.size() == 1 && multiLine_[size_t(source.from[0])] != multiLine)
-            return false;
-        if (source.from.size() > 1 && source.joinLines != multiLine) return false;
-    }
-    return true;
-}
-
-void RecordReshaper::beginCard() {
-    field_ = 1;
-    open_ = false;
-    regular_ = blocksFit_;
-    sawField_ = false;
-}
-
-void RecordReshaper::cutValueLine(const Line& line) {
-    sawField_ = true;
-    if (field_ > before_.fieldCount()) {
-        regular_ = false;  // a line beyond the last field
-        return;
-    }
-    const auto f = size_t(field_);
-    if (!open_) {
-        blockBegin_[f] = line.begin;
-        firstLineEnd_[f] = line.end;
-        valueLines_[f] = 0;
-    }
-    ++valueLines_[f];
-    if (multiLine_[f]) {
-        open_ = true;
-        return;
-    }
-    valueEnd_[f] = blockEnd_[f] = line.next;
-    ++field_;
-}
-
-// A field end line ends a multi-line value that has lines. Anywhere else (an empty value
-// without its line, in place of a one-line value) the card is read value by value.
-void RecordReshaper::cutFieldEndLine(const Line& line) {
-    sawField_ = true;
-    if (!open_ || line.end - line.begin != 1) regular_ = false;
-    if (open_) {
-        valueEnd_[size_t(field_)] = line.begin;
-        blockEnd_[size_t(field_)] = line.next;
-    }
-    open_ = false;
-    ++field_;
-}
-
-// The first protection line of the file is written where it is met; the others are dropped.
-void RecordReshaper::meetProtection(std::string_view line) {
-    if (sawField_) regular_ = false;
-    if (protectionWritten_) return;
-    put(line);
-    put("\r\n");
-    protectionWritten_ = true;
-}
-
-size_t RecordReshaper::take(std::string_view bytes, bool atEof, std::int64_t offset) {
-    controls_.find(bytes);
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        beginCard();
-        Line line;
-        size_t at = pos;
-        bool ended = false;
-        while (at < bytes.size() && !ended) {
-            if (!cutLine(bytes, controls_, at, atEof, line)) return pos;
-            if (!line.crlf && line.kind != LineKind::kCardEnd) regular_ = false;
-            switch (line.kind) {
-                case LineKind::kProtection:
-                    meetProtection(bytes.substr(line.begin, line.end - line.begin));
-                    break;
-                case LineKind::kFieldEnd:
-                    cutFieldEndLine(line);
-                    break;
-                case LineKind::kValue:
-                    cutValueLine(line);
-                    break;
-                case LineKind::kCardEnd:
-                    ended = true;
-                    break;
-            }
-            at = line.next;
-        }
-        // Lines after the last card end line: no card is made of them.
-        if (!ended) return atEof ? bytes.size() : pos;
-        endCard(bytes, pos, line, offset);
-        pos = at;
-    }
-    return pos;
-}
-
-// Lines of a merged multi-line value cannot go on the one line of a one-line field.
-bool RecordReshaper::mergeFitsBlocks() const {
-    for (size_t i = 0; i < plan_.size(); ++i) {
-        if (plan_[i].from.size() < 2 || plan_[i].joinLines) continue;
-        for (const int n : plan_[i].from)
-            if (valueLines_[size_t(n)] != 1) return false;
-    }
-    return true;
-}
-
-void RecordReshaper::endCard(std::string_view bytes, size_t cardBegin, const Line& endLine,
-                             std::int64_t offset) {
-    if (field_ != before_.fieldCount() + 1 || open_ || !mergeFitsBlocks()) regular_ = false;
-    const std::string_view text = bytes.substr(endLine.begin, endLine.end - endLine.begin);
-    CardSeen& seen = seen_;
-    seen.position = ++cards_;
-    seen.status = text.size() >= 2 ? text[1] : ' ';
-    seen.cardNumber = endLineNumber(text, seen.position);
-    seen.oldStart = oldCardStart_;
-    seen.oldNumberPosition = offset + static_cast<std::int64_t>(endLine.begin) + 3;
-    seen.newStart = newCardStart_;
-    seen.regular = regular_;
-    char end[24] = {kCardEnd, seen.status};
-    char* last = std::to_chars(end + 2, end + sizeof end - 2, seen.cardNumber).ptr;
-    *last++ = '\r';
-    *last++ = '\n';
-    const std::string_view endText(end, size_t(last - end));
-    if (regular_) {
-        writeBlocks(bytes);
-        seen.newNumberPosition = written_ + 3;
-        // An end line already written as it would be is copied with the blocks before it.
-        if (bytes.substr(endLine.begin, endLine.next - endLine.begin) == endText)
-            copy(bytes, endLine.begin, endLine.next);
-        else
-            put(endText);
-        flushSpan();
-    } else {
-        writeValues(bytes.substr(cardBegin, endLine.next - cardBegin), endText);
-        seen.newNumberPosition = written_ - static_cast<std::int64_t>(endText.size()) + 3;
-    }
-    if (observer_) {
-        seen.bytes_ = bytes.data();
-        seen.lineBegin_ = blockBegin_.data();
-        seen.lineEnd_ = firstLineEnd_.data();
-        seen.fields_ = before_.fieldCount();
-        observer_(seen);
-    }
-    oldCardStart_ = offset + static_cast<std::int64_t>(endLine.next);
-    newCardStart_ = written_;
-}
-
-void RecordReshaper::writeBlocks(std::string_view bytes) {
-    for (size_t i = 0; i < plan_.size(); ++i) {
-        const std::vector<int>& from = plan_[i].from;
-        if (from.empty()) {
-            put(newValueLines_[i]);
-        } else if (from.size() == 1) {
-            const auto f = size_t(from[0]);
-            copy(bytes, blockBegin_[f], blockEnd_[f]);
-        } else if (plan_[i].joinLines) {
-            for (const int n : from) {
-                const auto f = size_t(n);
-                copy(bytes, blockBegin_[f], multiLine_[f] ? valueEnd_[f] : blockEnd_[f]);
-            }
-            put("\x19\r\n");
-        } else {
-            for (size_t k = 0; k < from.size(); ++k) {
-                const auto f = size_t(from[k]);
-                if (k > 0) put(" ");
-                copy(bytes, blockBegin_[f], firstLineEnd_[f]);
-            }
-            put("\r\n");
-        }
-    }
-}
-
-// The card read value by value as the record reader reads it, and written in the new layout
-// with the end line worked out from its own.
-void RecordReshaper::writeValues(std::string_view card, std::string_view endLine) {
-    size_t pos = 0;
-    std::string_view line;
-    int lineEnd = 0;
-    bool ended = false;
-    while (!ended && nextLine(card, pos, line, lineEnd)) ended = parser_.feed(line, lineEnd);
-    Record record;
-    record.values = applyPlan(plan_, parser_.card().values);
-    scratch_.clear();
-    appendCard(scratch_, record, after_);
-    scratch_.resize(scratch_.rfind(kCardEnd));
-    put(scratch_);
-    put(endLine);
-}
-
 int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile,
                       const BaseDefinition& before, const BaseDefinition& after,
-                      const CardPlan& plan, const DateTime& now, const CardObserver& observer,
-                      const std::function<void()>& beforeCommit) {
-    int cards = 0;
+                      const CardPlan& plan, const DateTime& now, CardObserver* observer,
+                      const std::function<void(std::int64_t)>& besideFlush) {
+    std::int32_t cards = 0;
     {
-        std::ifstream in(resolvePath(recordFile), std::ios::binary);
-        if (!in) throw ZemalError::fileNotFound(recordFile);
+        const std::int64_t length = fileLength(recordFile);
+        if (length < 0) throw ZemalError::fileNotFound(recordFile);
+        const std::int64_t cut = parallelParts(static_cast<size_t>(length), kMinPartBytes) == 2
+                                     ? cardStartAfter(recordFile, length / 2, length)
+                                     : length;
+        const Layouts layouts{before, after, plan, now};
         AtomicFileWriter out(tempFile);
-        RecordReshaper reshaper(before, after, plan, now, out, observer);
-        std::string bytes;
-        size_t pos = 0;
-        std::int64_t offset = 0;
-        bool atEof = false;
-        while (!atEof) {
-            bytes.erase(0, pos);
-            offset += static_cast<std::int64_t>(pos);
-            // A card longer than a block is read on in blocks as long as what is held, so that
-            // its bytes are cut again only a few times.
-            const size_t kept = bytes.size();
-            const size_t wanted = std::max(kBlockSize, kept);
-            bytes.resize(kept + wanted);
-            in.read(bytes.data() + kept, static_cast<std::streamsize>(wanted));
-            if (in.bad()) throw ZemalError::pathAccess(recordFile);
-            const auto got = static_cast<size_t>(in.gcount());
-            bytes.resize(kept + got);
-            atEof = got < wanted;
-            if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
-                throw ZemalError::badFileFormat(recordFile);
-            pos = reshaper.take(bytes, atEof, offset);
+        std::string tail;
+        const std::int64_t written =
+            cut < length
+                ? reshapeInTwo(recordFile, cut, length, layouts, out, observer, cards, tail)
+                : reshapeWhole(recordFile, layouts, out, observer, cards);
+        try {
+            // The second part's bytes follow the first part's and the file is flushed on a
+            // thread of their own: the flush waits on the disk, the work given is done meanwhile.
+            runInParallel({[&] {
+                               if (besideFlush) besideFlush(written);
+                           },
+                           [&] {
+                               for (size_t at = 0; at < tail.size(); at += kTailSlice)
+                                   out.write(std::string_view(tail).substr(at, kTailSlice));
+                               out.commit();
+                           }});
+        } catch (...) {
+            deleteFile(tempFile);
+            throw;
         }
-        if (beforeCommit) beforeCommit();
-        out.commit();
-        cards = reshaper.cards();
     }
     try {
         renameFile(tempFile, recordFile);

@@ -3,8 +3,10 @@
 // it is rebuilt from its own bytes, its blocks copied whole in their new order. Any other card
 // (a missing value, a value cut short, lines beyond its fields, line ends other than CR LF) is
 // read value by value as the record reader reads it and written anew, so that every card comes
-// out in the regular layout. The new file is built in the working temporary file, then renamed
-// over the record file, so a failure leaves the old cards whole.
+// out in the regular layout. A large file is cut after a card near its middle and its two parts
+// rewritten at once, the second one's cards numbered and placed as if read after the first's.
+// The new file is built in the working temporary file, then renamed over the record file, so a
+// failure leaves the old cards whole.
 #pragma once
 
 #include <cstdint>
@@ -41,17 +43,36 @@ class CardSeen {
     const size_t* lineEnd_ = nullptr;
     int fields_ = 0;
 };
-using CardObserver = std::function<void(const CardSeen&)>;
+// Watches the cards of one part of a rewrite, each in storage order.
+class CardWatch {
+  public:
+    virtual ~CardWatch() = default;
+    virtual void see(const CardSeen& card) = 0;
+};
+
+// Watches every card of a rewrite. A large file is rewritten in two parts at once: the cards of
+// the second part are then seen by the watch secondPart() gives, on the thread that rewrites
+// them, their positions and new places counted from the start of that part (old places and card
+// numbers are those of the whole file); joinSecondPart() then puts them after the cards seen
+// here, as if seen in one pass.
+class CardObserver : public CardWatch {
+  public:
+    // Called on the calling thread before the parts start, so that it can make room there.
+    virtual CardWatch& secondPart() = 0;
+    // Once both parts are done: `cards` cards and `bytes` new bytes came before the second part.
+    virtual void joinSecondPart(std::int32_t cards, std::int64_t bytes) = 0;
+};
 
 // Rewrites `recordFile` through `tempFile`: the protection line first, then every card (trash
 // included) with its status and number, its values placed by `plan` from the layout `before`
 // into the layout `after`. Lines after the last card end line belong to no card and are not
-// written. `now` gives the default of a value a card lacks. `beforeCommit`, when given, runs once
-// every card is written and before the new file takes the place of the old one. Returns the
-// number of cards written.
+// written. `now` gives the default of a value a card lacks. `besideFlush`, when given, runs on
+// the calling thread once every card is written, with the length of the new file, while that
+// file is flushed to the disk; the new file takes the place of the old one when both are done,
+// and not at all when either fails. Returns the number of cards written.
 int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile,
                       const BaseDefinition& before, const BaseDefinition& after,
-                      const CardPlan& plan, const DateTime& now, const CardObserver& observer = {},
-                      const std::function<void()>& beforeCommit = {});
+                      const CardPlan& plan, const DateTime& now, CardObserver* observer = nullptr,
+                      const std::function<void(std::int64_t)>& besideFlush = {});
 
 }  // namespace zemal

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "index/IndexBuilder.h"
 #include "store/BaseNames.h"
 #include "structure/ReshapedIndex.h"
@@ -69,7 +70,10 @@ class ReshapedIndexTest : public ::testing::Test {
         fs::create_directories(folder);
         files = {folder + "BASE.ZEM", folder + "BASE.idx", folder + "BASE.ord"};
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        forceParallelParts(0);
+        fs::remove_all(folder);
+    }
 
     // The shown index of the base as a rebuild leaves it: entry 0 unused.
     std::vector<IndexLine> shownIndex(const BaseDefinition& def, bool sorting,
@@ -121,25 +125,31 @@ std::vector<Case> cases() {
     };
 }
 
+// In two parts, the cards of the second one (trash cards and cards numbered by their position
+// among them) take their places after the first one's.
 TEST_F(ReshapedIndexTest, ACarriedIndexEqualsTheIndexBuiltAnew) {
-    for (const bool sorting : {true, false}) {
-        for (const Case& c : cases()) {
-            SCOPED_TRACE(std::string(c.name) + (sorting ? ", sorted" : ", in file order"));
-            writeFileAtomic(files.record, randomRecords(sorting ? 1 : 2, 300));
-            std::int32_t cards = 0;
-            std::vector<IndexLine> shown = shownIndex(c.before, sorting, cards);
-            ReshapedIndex carried(cards, c.before, c.after, c.plan, sorting);
-            reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
-                              DateTime{}, [&](const CardSeen& card) { carried.see(card); });
-            ASSERT_EQ(carried.moveLines(shown), c.kept);
-            if (!c.kept) continue;
-            carried.writeIndexFile(files.index, fileLength(files.record));
-            const std::string carriedIdx = readFile(files.index);
-            std::int32_t cardsAfter = 0;
-            const std::vector<IndexLine> rebuilt = shownIndex(c.after, sorting, cardsAfter);
-            EXPECT_EQ(cardsAfter, cards);
-            EXPECT_TRUE(shown == rebuilt);
-            EXPECT_TRUE(carriedIdx == readFile(files.index));
+    for (const int parts : {1, 2}) {
+        forceParallelParts(parts);
+        for (const bool sorting : {true, false}) {
+            for (const Case& c : cases()) {
+                SCOPED_TRACE(std::string(c.name) + (sorting ? ", sorted" : ", in file order") +
+                             ", " + std::to_string(parts) + " parts");
+                writeFileAtomic(files.record, randomRecords(sorting ? 1 : 2, 300));
+                std::int32_t cards = 0;
+                std::vector<IndexLine> shown = shownIndex(c.before, sorting, cards);
+                ReshapedIndex carried(cards, c.before, c.after, c.plan, sorting);
+                reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
+                                  DateTime{}, &carried);
+                ASSERT_EQ(carried.moveLines(shown), c.kept);
+                if (!c.kept) continue;
+                writeFileAtomic(files.index, carried.indexFile(fileLength(files.record)));
+                const std::string carriedIdx = readFile(files.index);
+                std::int32_t cardsAfter = 0;
+                const std::vector<IndexLine> rebuilt = shownIndex(c.after, sorting, cardsAfter);
+                EXPECT_EQ(cardsAfter, cards);
+                EXPECT_TRUE(shown == rebuilt);
+                EXPECT_TRUE(carriedIdx == readFile(files.index));
+            }
         }
     }
 }
@@ -153,7 +163,7 @@ TEST_F(ReshapedIndexTest, ACarriedIndexKeepsTheMarks) {
     shown[2].selected = true;
     ReshapedIndex carried(cards, c.before, c.after, c.plan, true);
     reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan, DateTime{},
-                      [&](const CardSeen& card) { carried.see(card); });
+                      &carried);
     ASSERT_TRUE(carried.moveLines(shown));
     std::int32_t cardsAfter = 0;
     std::vector<IndexLine> rebuilt = shownIndex(c.after, true, cardsAfter);
@@ -161,18 +171,22 @@ TEST_F(ReshapedIndexTest, ACarriedIndexKeepsTheMarks) {
     EXPECT_TRUE(shown == rebuilt);
 }
 
-// A card not in the program's layout is written anew, and the index built again from it.
+// A card not in the program's layout is written anew, and the index built again from it; in two
+// parts, that card opens the second one.
 TEST_F(ReshapedIndexTest, ACardOutOfLayoutIsNotCarried) {
-    writeFileAtomic(files.record,
-                    "Dupont\r\n\x19\r\nJean\r\n\x19\r\n42\r\nx\r\n\x19\r\n\x1E 1\r\n"
-                    "Martin\r\n\x19\r\n\x1E 2\r\n");
-    const Case c = cases()[0];
-    std::int32_t cards = 0;
-    std::vector<IndexLine> shown = shownIndex(c.before, true, cards);
-    ReshapedIndex carried(cards, c.before, c.after, c.plan, true);
-    reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan, DateTime{},
-                      [&](const CardSeen& card) { carried.see(card); });
-    EXPECT_FALSE(carried.moveLines(shown));
+    for (const int parts : {1, 2}) {
+        forceParallelParts(parts);
+        writeFileAtomic(files.record,
+                        "Dupont\r\n\x19\r\nJean\r\n\x19\r\n42\r\nx\r\n\x19\r\n\x1E 1\r\n"
+                        "Martin\r\n\x19\r\n\x1E 2\r\n");
+        const Case c = cases()[0];
+        std::int32_t cards = 0;
+        std::vector<IndexLine> shown = shownIndex(c.before, true, cards);
+        ReshapedIndex carried(cards, c.before, c.after, c.plan, true);
+        reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
+                          DateTime{}, &carried);
+        EXPECT_FALSE(carried.moveLines(shown)) << parts << " parts";
+    }
 }
 
 // An index that no longer describes the file (a card stored since, a key changed without the
@@ -190,7 +204,7 @@ TEST_F(ReshapedIndexTest, AStaleIndexIsNotCarried) {
         ReshapedIndex carried(cards, c.before, c.after, c.plan, true);
         writeFileAtomic(files.record, randomRecords(3, 20));
         reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
-                          DateTime{}, [&](const CardSeen& card) { carried.see(card); });
+                          DateTime{}, &carried);
         EXPECT_FALSE(carried.moveLines(shown)) << "stale " << stale;
     }
 }

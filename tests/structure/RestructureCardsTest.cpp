@@ -8,9 +8,11 @@
 
 #include "app/window/WindowFixture.h"
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "store/RecordFile.h"
 #include "store/RecordParser.h"
 #include "structure/CardPlan.h"
+#include "structure/RecordLines.h"
 #include "structure/RestructureCards.h"
 
 namespace zemal::test {
@@ -57,7 +59,10 @@ class ReshapeTest : public ::testing::Test {
         record = folder + "base.zem";
         writeAll(record, kRecords);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        forceParallelParts(0);
+        fs::remove_all(folder);
+    }
 
     std::string reshape(const BaseDefinition& newDef, const CardPlan& plan) {
         EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", fourFields(), newDef, plan,
@@ -227,16 +232,20 @@ TEST_F(ReshapeTest, EveryCardComesOutAsTheRecordReaderReadsIt) {
         {"merge one-line", without(before, {4}), FusionFiche(4, {3, 4}, false)},
         {"add", added, AjoutChampFiche(4, 3, "")},
     };
-    // The large file has cards across the blocks in which the file is read.
-    for (const int cards : {40, 30000}) {
-        for (const auto& c : cases) {
-            const std::string bytes = RandomRecords(unsigned(cards)).file(cards, before);
-            writeAll(record, bytes);
-            EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", before, c.after, c.plan,
-                                        DateTime{}),
-                      cards);
-            EXPECT_TRUE(readAll(record) == valueByValue(bytes, before, c.after, c.plan))
-                << c.name << ", " << cards << " cards";
+    // The large file has cards across the blocks in which the file is read; in two parts, both
+    // files are cut near their middle.
+    for (const int parts : {1, 2}) {
+        forceParallelParts(parts);
+        for (const int cards : {40, 30000}) {
+            for (const auto& c : cases) {
+                const std::string bytes = RandomRecords(unsigned(cards)).file(cards, before);
+                writeAll(record, bytes);
+                EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", before, c.after, c.plan,
+                                            DateTime{}),
+                          cards);
+                EXPECT_TRUE(readAll(record) == valueByValue(bytes, before, c.after, c.plan))
+                    << c.name << ", " << cards << " cards, " << parts << " parts";
+            }
         }
     }
 }
@@ -256,6 +265,75 @@ TEST_F(ReshapeTest, ALineEndAcrossTwoBlocksIsOneLineEnd) {
                                                     effaceChampFiche(4, 4)))
             << "pad " << pad;
     }
+}
+
+// Cut in two, the file is cut after the first card end line past its middle. A first card with
+// a line longer than the rest of the file puts the middle in that line: the card after it opens
+// the second part. Each case tells how the first card ends and what the next one is; all must
+// come out as the record reader reads them, numbers by position and protection lines included.
+TEST_F(ReshapeTest, CardsAroundTheCutComeOutAsInOnePart) {
+    const std::string regular = "Luc\r\n\x19\r\nMartin\r\n\x19\r\n30\r\n1\r\n\x1E 8\r\n";
+    const struct {
+        const char* name;
+        std::string last;   // the end of the first part, after its long line
+        std::string first;  // the first card of the second part
+    } cases[] = {
+        {"regular", "\x19\r\nDupont\r\n\x19\r\n4\r\n2\r\n\x1E 1\r\n", regular},
+        {"end lines without number", "\x19\r\nDupont\r\n\x19\r\n4\r\n2\r\n\x1E \r\n",
+         "Luc\r\n\x19\r\nMartin\r\n\x19\r\n30\r\n1\r\n\x1E \r\n"},
+        {"in the trash",
+         "\x19\r\nDupont\r\n\x19\r\n4\r\n2\r\n\x1E\x1D"
+         "1\r\n",
+         "Luc\r\n\x19\r\nMartin\r\n\x19\r\n30\r\n1\r\n\x1E\x1D\r\n"},
+        {"values missing", "\x19\r\n4\r\n\x1E 1\r\n", "Luc\r\n\x19\r\n\x1E\r\n"},
+        {"lines beyond the fields", "\x19\r\nA\r\n\x19\r\n4\r\n2\r\nen trop\r\n\x1E 1\n",
+         "Luc\r\n\x19\r\nMartin\r\n\x19\r\n30\r\n1\r\nen trop\r\n\x1E 2\r"},
+        {"line ends other than CR LF", "\x19\nA\n\x19\n4\n2\n\x1E 1\n",
+         "Luc\r\x19\rMartin\r\x19\r30\r1\r\x1E 2\r"},
+        {"a protection line opening the second part", "\x19\r\nA\r\n\x19\r\n4\r\n2\r\n\x1E 1\r\n",
+         "\x1Csecret\r\n" + regular},
+    };
+    const BaseDefinition before = fourFields();
+    const BaseDefinition after = without(before, {4});
+    const CardPlan plan = FusionFiche(4, {3, 4}, false);
+    for (const bool protectedFile : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string head =
+                (protectedFile ? "\x1Cmot\r\n" : "") + std::string(4000, 'a') + "\r\n" + c.last;
+            std::string bytes = head + c.first;
+            for (int n = 0; n < 3; ++n)
+                bytes +=
+                    "\x1C"
+                    "autre\r\n" +
+                    regular + "\x1E\x1D\r\n";
+            const std::string_view later = std::string_view(bytes).substr(bytes.size() / 2);
+            ASSERT_EQ(bytes.size() / 2 + cardStartIn(later, true), head.size()) << c.name;
+            for (const int parts : {1, 2}) {
+                forceParallelParts(parts);
+                writeAll(record, bytes);
+                EXPECT_EQ(reshapeRecordFile(record, folder + "travail.txt", before, after, plan,
+                                            DateTime{}),
+                          8);
+                EXPECT_TRUE(readAll(record) == valueByValue(bytes, before, after, plan))
+                    << c.name << (protectedFile ? ", protected file" : "") << ", " << parts
+                    << " parts";
+            }
+        }
+    }
+}
+
+// The second part waits for the first one's count at a card numbered by its position: a failure
+// of the first part reaches it too, and the rewrite fails without waiting forever.
+TEST_F(ReshapeTest, AFailureInTheFirstPartEndsTheSecondOne) {
+    const std::string card = "Luc\r\n\x19\r\nMartin\r\n\x19\r\n30\r\n1\r\n\x1E \r\n";
+    std::string bytes;
+    while (bytes.size() < (size_t(3) << 20)) bytes += card;
+    writeAll(record, bytes);
+    forceParallelParts(2);
+    EXPECT_ANY_THROW(reshapeRecordFile(record, folder + "absent/travail.txt", fourFields(),
+                                       without(fourFields(), {2}), effaceChampFiche(4, 2),
+                                       DateTime{}));
+    EXPECT_TRUE(readAll(record) == bytes);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "app/Captions.h"
 #include "app/window/WindowFixture.h"
 #include "core/Clock.h"
+#include "core/Files.h"
+#include "core/Paths.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
 #include "store/RecordFile.h"
@@ -31,7 +33,15 @@ class RestructureTest : public WindowTest {
     }
     std::string record() { return state().slot().workingRecordFile; }
     // The shown index is stored first, as leaving the base does: the order file then holds it.
+    // No file the rewrite made on its way is left beside the base's own.
     void expectFilesAgree() {
+        const std::string stem = record().substr(0, record().rfind('.') + 1);
+        for (const std::string& file : listFiles(FolderOf(record()))) {
+            if (file.rfind(stem, 0) == 0) {
+                EXPECT_EQ(file.find('.', stem.size()), std::string::npos) << file;
+            }
+        }
+        EXPECT_FALSE(fileLength(state().workingTempFile) >= 0);
         w().indexOps.EcritNomCopie();
         EXPECT_EQ(checkBase(record(), NomCompagnon(record(), "idx"), NomCompagnon(record(), "ord")),
                   std::vector<std::string>{});
@@ -98,6 +108,24 @@ TEST_F(RestructureTest, MergeJoinsInTheOrderChosen) {
     EXPECT_EQ(read[0].values,
               (std::vector<std::string>{"Jean\r\nPaul\r\nMarie\r\nDupont", "Paris", "42"}));
     EXPECT_EQ(read[1].values, (std::vector<std::string>{"Luc\r\nMartin", "Lyon", "30"}));
+    expectFilesAgree();
+}
+
+// The shown index follows the new cards while they are flushed: when they cannot take their
+// place (the working temporary file's name is held by a folder), the cards stay as they were
+// and so does the index shown.
+TEST_F(RestructureTest, ARewriteThatFailsLeavesTheShownIndexOnTheCardsThatStay) {
+    startOnPeople();
+    const std::string before = readAll(record());
+    const std::vector<IndexLine> shown = state().index;
+    std::filesystem::create_directory(state().workingTempFile);
+    ASSERT_TRUE(w().menu("mnuFusionChamp"));
+    tick(2);  // prénom
+    tick(4);  // ville: the index on nom is carried over
+    w().click(Ctl::CmdFiche);
+    EXPECT_EQ(readAll(record()), before);
+    EXPECT_TRUE(state().index == shown);
+    std::filesystem::remove(state().workingTempFile);
     expectFilesAgree();
 }
 
