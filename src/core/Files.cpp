@@ -407,29 +407,33 @@ bool LineReader::next(std::string_view& line, int* lineEndBytes) {
 }
 
 struct AtomicFileWriter::Temp {
-    explicit Temp(std::string_view path) : file(path) {}
+    Temp(std::string_view path, std::string_view tempPath) : file(path, tempPath) {}
     TempFile file;
 };
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+AtomicFileWriter::AtomicFileWriter(std::string path, std::string tempPath)
+    : path_(std::move(path)), tempPath_(std::move(tempPath)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     delete temp_;
 }
 
 void AtomicFileWriter::spill() {
-    if (temp_ == nullptr) temp_ = new Temp(path_);
+    if (temp_ == nullptr) temp_ = new Temp(path_, tempPath_);
     temp_->file.append(buffer_.data(), buffer_.size());
     buffer_.clear();
 }
 
-void AtomicFileWriter::commit() {
-    if (temp_ == nullptr) {
-        writeFileAtomic(path_, buffer_);
-        return;
-    }
+void AtomicFileWriter::flush() {
     spill();
-    temp_->file.commit();
+    temp_->file.flush();
+    flushed_ = true;
+}
+
+void AtomicFileWriter::commit(FolderSync sync) {
+    if (!flushed_) flush();
+    temp_->file.rename();
+    if (sync == FolderSync::Now) syncFolder(temp_->file.target().parent_path());
 }
 
 struct AtomicSectionWriter::Temp {

@@ -72,7 +72,9 @@ class LineReader {
 // the target, so that a large file is never held whole in memory.
 class AtomicFileWriter {
   public:
-    explicit AtomicFileWriter(std::string path);
+    // `tempPath`: where the new file is built; beside the target, under a name of its own, when
+    // empty.
+    explicit AtomicFileWriter(std::string path, std::string tempPath = {});
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -85,7 +87,12 @@ class AtomicFileWriter {
         write(line);
         write("\r\n");
     }
-    void commit();
+    // The new file complete on the disk, not yet in place; nothing may be written after.
+    void flush();
+    // Puts the new file in place (flushed first if not yet). Where several files are renamed
+    // one after the other, the caller may sync their folder once at the end (syncFolderOf).
+    enum class FolderSync { Now, ByCaller };
+    void commit(FolderSync sync = FolderSync::Now);
 
   private:
     static constexpr std::size_t kSpillSize = 1 << 20;
@@ -93,8 +100,10 @@ class AtomicFileWriter {
     void spill();
 
     std::string path_;
+    std::string tempPath_;
     std::string buffer_;
     Temp* temp_ = nullptr;
+    bool flushed_ = false;
 };
 
 // Builds a file whose parts are written at their places by several threads at once, then

@@ -183,7 +183,9 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
                                      ? cardStartAfter(recordFile, length / 2, length)
                                      : length;
         const Layouts layouts{before, after, plan, now};
-        AtomicFileWriter out(tempFile);
+        // The new cards are built in the working temporary file, which then takes the record
+        // file's place.
+        AtomicFileWriter out(recordFile, tempFile);
         std::string tail;
         const std::int64_t written =
             cut < length
@@ -198,18 +200,14 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
                            [&] {
                                for (size_t at = 0; at < tail.size(); at += kTailSlice)
                                    out.write(std::string_view(tail).substr(at, kTailSlice));
-                               out.commit();
+                               out.flush();
                            }});
         } catch (...) {
             deleteFile(tempFile);
             throw;
         }
-    }
-    try {
-        renameFile(tempFile, recordFile);
-    } catch (...) {
-        deleteFile(tempFile);
-        throw;
+        // The definition and index files follow in the same folder; their caller syncs it.
+        out.commit(AtomicFileWriter::FolderSync::ByCaller);
     }
     return cards;
 }
