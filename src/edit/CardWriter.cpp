@@ -253,10 +253,10 @@ std::string CardWriter::sortKeyOf(const IndexLine& line) const {
 // The shown index is sorted on the sort keys and then on the place in the file (or, with
 // sorting off, on the place alone): a binary search finds the line's place, reading only the
 // few cards it compares with.
-int CardWriter::place(std::vector<IndexLine>& index, IndexLine line) const {
-    const std::string entry = order_.entryText(cardBytes(line));
-    const std::string key = order_.sorting() ? order_.sortKey(entry) : std::string();
-    line.text = order_.shownText(entry);
+// Where `line` goes among the lines of `index` other than the one at `skip` (npos: none), as
+// the position it takes once that one has left.
+size_t CardWriter::slotFor(const std::vector<IndexLine>& index, const IndexLine& line,
+                           const std::string& key, size_t skip) const {
     auto comesBefore = [&](const IndexLine& other) {
         if (order_.sorting()) {
             const int c = sortKeyOf(other).compare(key);
@@ -264,17 +264,43 @@ int CardWriter::place(std::vector<IndexLine>& index, IndexLine line) const {
         }
         return other.positionInFile < line.positionInFile;
     };
+    const size_t others = index.size() - (skip == std::string::npos ? 0 : 1);
     size_t low = 1;
-    size_t high = index.size();
+    size_t high = others;
     while (low < high) {
         const size_t mid = low + (high - low) / 2;
-        if (comesBefore(index[mid]))
+        const size_t real = skip != std::string::npos && mid >= skip ? mid + 1 : mid;
+        if (comesBefore(index[real]))
             low = mid + 1;
         else
             high = mid;
     }
+    return low;
+}
+
+int CardWriter::place(std::vector<IndexLine>& index, IndexLine line) const {
+    const std::string entry = order_.entryText(cardBytes(line));
+    const std::string key = order_.sorting() ? order_.sortKey(entry) : std::string();
+    line.text = order_.shownText(entry);
+    const size_t low = slotFor(index, line, key, std::string::npos);
     index.insert(index.begin() + std::ptrdiff_t(low), std::move(line));
     return static_cast<int>(low);
+}
+
+// The line at `from`, its card stored anew, goes to its new place; only the lines between its
+// old place and its new one move.
+int CardWriter::moveTo(std::vector<IndexLine>& index, size_t from) const {
+    IndexLine& line = index[from];
+    const std::string entry = order_.entryText(cardBytes(line));
+    const std::string key = order_.sorting() ? order_.sortKey(entry) : std::string();
+    line.text = order_.shownText(entry);
+    const size_t to = slotFor(index, line, key, from);
+    auto at = [&index](size_t k) { return index.begin() + std::ptrdiff_t(k); };
+    if (to < from)
+        std::rotate(at(to), at(from), at(from + 1));
+    else if (to > from)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    return static_cast<int>(to);
 }
 
 int CardWriter::insertAfter(std::vector<IndexLine>& index, const IndexLine* after,
@@ -340,16 +366,14 @@ int CardWriter::replace(std::vector<IndexLine>& index, const IndexLine& card,
     moveRecords(size_t(position), delta);
     storeFiles();
 
-    IndexLine line = std::move(*found);
-    index.erase(found);
     for (size_t k = 1; k < index.size(); ++k) {
         IndexLine& l = index[k];
         if (l.positionInFile <= position) continue;
         l.start = static_cast<std::int32_t>(l.start + delta);
         l.numberPosition = static_cast<std::int32_t>(l.numberPosition + delta);
     }
-    line.numberPosition = static_cast<std::int32_t>(line.numberPosition + delta);
-    return place(index, std::move(line));
+    found->numberPosition = static_cast<std::int32_t>(found->numberPosition + delta);
+    return moveTo(index, size_t(found - index.begin()));
 }
 
 }  // namespace zemal

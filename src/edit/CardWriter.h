@@ -68,7 +68,10 @@ class CardWriter {
     void moveRecords(size_t fromRecord, std::int64_t delta);
     std::string_view cardBytes(const IndexLine& line) const;
     std::string sortKeyOf(const IndexLine& line) const;
+    size_t slotFor(const std::vector<IndexLine>& index, const IndexLine& line,
+                   const std::string& key, size_t skip) const;
     int place(std::vector<IndexLine>& index, IndexLine line) const;
+    int moveTo(std::vector<IndexLine>& index, size_t from) const;
 
     CardFiles files_;
     IndexOrder order_;
