@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
@@ -20,21 +21,20 @@ constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::m
 // Room for the card to be stored, so that a file of tens of megabytes is not copied again to
 // make way for it.
 constexpr size_t kRoomForACard = 64 * 1024;
+// Below this many cards in each half, checking the places in two halves gains nothing.
+constexpr size_t kMinPartCards = 20000;
 
 bool isLineEnd(char c) {
     return c == kCR || c == kLF;
 }
 
-std::string readRecordFile(const std::string& path, std::int64_t length) {
-    std::string bytes;
-    bytes.reserve(size_t(length) + kRoomForACard);
+// Reads the record file into `bytes`, whose room the calling thread has made.
+void readRecordFile(const std::string& path, std::int64_t length, std::string& bytes) {
     bytes.resize(size_t(length));
     std::ifstream in(resolvePath(path), std::ios::binary);
     if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(length)))
         throw ZemalError::pathAccess(path);
-    return bytes;
 }
-
 // The index file describes the record file of `length` bytes and the cards in use of the
 // shown index, place for place.
 bool describes(const IdxFile& idx, std::int64_t length, const std::vector<IndexLine>& index) {
@@ -71,13 +71,22 @@ std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDef
     const std::int64_t length = fileLength(files.record);
     if (length < 0) throw ZemalError::fileNotFound(files.record);
     if (fileLength(files.index) < 0) return std::nullopt;
-    std::string idxBytes = readFile(files.index);
-    std::optional<IdxFile> idx = decodeIdxFile(idxBytes, length);
-    if (!idx || !describes(*idx, length, index)) return std::nullopt;
+    // The record file is read while the index file is checked against the shown index.
+    std::string bytes;
+    bytes.reserve(size_t(length) + kRoomForACard);
+    std::string idxBytes;
+    std::optional<IdxFile> idx;
+    bool described = false;
+    runInParallel({[&] {
+                       idxBytes = readFile(files.index);
+                       idx = decodeIdxFile(idxBytes, length);
+                       described = idx && describes(*idx, length, index);
+                   },
+                   [&] { readRecordFile(files.record, length, bytes); }});
+    if (!described) return std::nullopt;
     const size_t idxLength = (idx->records.size() + 1) * kIdxRecordSize;
     if (idxBytes.size() < idxLength) return std::nullopt;
     idxBytes.resize(idxLength);
-    std::string bytes = readRecordFile(files.record, length);
     CardWriter writer(files, def, sorting, std::move(*idx), std::move(idxBytes), std::move(bytes));
     if (!writer.placesCardsRight()) return std::nullopt;
     writer.numberBareEndLines(index);
@@ -106,13 +115,30 @@ size_t CardWriter::afterCardEndLine(size_t at) const {
 // index file places the cards of this very file, and a card can be stored at the places it
 // gives.
 bool CardWriter::placesCardsRight() {
-    size_t start = 0;
-    for (const IdxRecord& r : idx_.records) {
+    const size_t count = idx_.records.size();
+    if (parallelParts(count, kMinPartCards) == 1)
+        return placesCardsRight(0, count, 0, bareEndLines_);
+    // Two halves at once; the second starts where the first one's last card ends.
+    const size_t mid = count / 2;
+    const size_t secondStart = afterCardEndLine(size_t(idx_.records[mid - 1].numberPosition - 3));
+    if (secondStart == std::string::npos) return false;
+    bool right[2] = {false, false};
+    bool bare[2] = {false, false};
+    runInParallel({[&] { right[0] = placesCardsRight(0, mid, 0, bare[0]); },
+                   [&] { right[1] = placesCardsRight(mid, count, secondStart, bare[1]); }});
+    bareEndLines_ = bare[0] || bare[1];
+    return right[0] && right[1];
+}
+
+// The records [from, to), the first card starting at `start`.
+bool CardWriter::placesCardsRight(size_t from, size_t to, size_t start, bool& bareEndLines) const {
+    for (size_t k = from; k < to; ++k) {
+        const IdxRecord& r = idx_.records[k];
         if (size_t(r.start) != start) return false;
         const auto endLine = size_t(r.numberPosition - 3);
         start = afterCardEndLine(endLine);
         if (start == std::string::npos) return false;
-        bareEndLines_ = bareEndLines_ || isBareEndLine(endLine);
+        bareEndLines = bareEndLines || isBareEndLine(endLine);
     }
     return true;
 }

@@ -56,6 +56,7 @@ class CardWriter {
 
     size_t afterCardEndLine(size_t at) const;
     bool placesCardsRight();
+    bool placesCardsRight(size_t from, size_t to, size_t start, bool& bareEndLines) const;
     bool isBareEndLine(size_t at) const;
     void numberBareEndLines(std::vector<IndexLine>& index);
     const IdxRecord* recordOf(const IndexLine& card) const;

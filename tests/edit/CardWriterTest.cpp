@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "core/TempFolder.h"
 #include "core/Text.h"
 #include "edit/CardFieldLines.h"
@@ -230,6 +231,29 @@ TEST_F(CardWriterTest, IndexThatNoLongerDescribesTheFileIsRefused) {
     EXPECT_FALSE(CardWriter::open(files_, def_, sorting_, index_).has_value());
 }
 
+// The places are checked in two halves at once in large files: a card out of its place is found
+// in either half, and a file whose cards are all in place is taken.
+TEST_F(CardWriterTest, ACardOutOfPlaceIsFoundInEitherHalf) {
+    for (int parts : {1, 2}) {
+        forceParallelParts(parts);
+        for (const char* which : {"none", "first", "last"}) {
+            SCOPED_TRACE(std::to_string(parts) + " parts, " + which);
+            // Four cards: the halves hold two each.
+            std::string bytes = kNames + "Zed\r\n\x19\r\n\r\n\x19\r\n1\r\n\x1E 7\r\n";
+            setUp(namesDefinition(), bytes);
+            // An end line turned into a value line of the same length: the file keeps its length.
+            const size_t endLine = std::string(which) == "first"  ? bytes.find('\x1E')
+                                   : std::string(which) == "last" ? bytes.rfind('\x1E')
+                                                                  : std::string::npos;
+            if (endLine != std::string::npos) bytes[endLine] = 'X';
+            writeFileAtomic(files_.record, bytes);
+            EXPECT_EQ(CardWriter::open(files_, def_, sorting_, index_).has_value(),
+                      endLine == std::string::npos);
+        }
+    }
+    forceParallelParts(0);
+}
+
 // Random cards stored one after the other in bases whose index mixes the field types, sorted
 // or not, with a protection line, trash cards, duplicate keys and "|" in values.
 struct RandomCase {
@@ -280,37 +304,43 @@ std::string randomValue(std::mt19937& random, const FieldDef& f) {
 }
 
 TEST_F(CardWriterTest, StoringRandomCardsLeavesWhatARebuildWould) {
-    for (const RandomCase& c : randomCases()) {
-        SCOPED_TRACE(c.name);
-        std::mt19937 random(12345);
-        std::string records =
-            "\x1C"
-            "mot\r\n";
-        for (int n = 1; n <= 12; ++n) {
-            FieldValues values;
-            for (int f = 1; f <= c.def.fieldCount(); ++f)
-                values[size_t(f - 1)] = randomValue(random, c.def.field(f));
-            def_ = c.def;
-            records += fieldLines(std::vector<std::string>(values.begin(), values.begin() + 3));
-            // Card 7 is numbered by its place (7: the others are even).
-            records += std::string("\x1E") + (n % 5 == 0 ? "\x1D" : " ") +
-                       (n == 7 ? std::string() : std::to_string(n * 2)) + "\r\n";
-        }
-        setUp(c.def, records, c.sorting);
-        for (int step = 0; step < 15; ++step) {
-            std::vector<std::string> values;
-            for (int f = 1; f <= c.def.fieldCount(); ++f)
-                values.push_back(randomValue(random, c.def.field(f)));
-            const size_t k = std::uniform_int_distribution<size_t>(1, index_.size() - 1)(random);
-            const IndexLine chosen = index_[k];
-            if (step % 3 == 0)
-                writer().replace(index_, chosen, fieldLines(values));
-            else
-                writer().insertAfter(index_, &chosen, fieldLines(values));
-            expectAsRebuilt();
+    for (int parts : {1, 2})
+        for (const RandomCase& c : randomCases()) {
+            forceParallelParts(parts);
+            SCOPED_TRACE(std::string(c.name) +
+                         (parts == 2 ? ", places checked in two halves" : ""));
+            std::mt19937 random(12345);
+            std::string records =
+                "\x1C"
+                "mot\r\n";
+            for (int n = 1; n <= 12; ++n) {
+                FieldValues values;
+                for (int f = 1; f <= c.def.fieldCount(); ++f)
+                    values[size_t(f - 1)] = randomValue(random, c.def.field(f));
+                def_ = c.def;
+                records += fieldLines(std::vector<std::string>(values.begin(), values.begin() + 3));
+                // Card 7 is numbered by its place (7: the others are even).
+                records += std::string("\x1E") + (n % 5 == 0 ? "\x1D" : " ") +
+                           (n == 7 ? std::string() : std::to_string(n * 2)) + "\r\n";
+            }
+            setUp(c.def, records, c.sorting);
+            for (int step = 0; step < 15; ++step) {
+                std::vector<std::string> values;
+                for (int f = 1; f <= c.def.fieldCount(); ++f)
+                    values.push_back(randomValue(random, c.def.field(f)));
+                const size_t k =
+                    std::uniform_int_distribution<size_t>(1, index_.size() - 1)(random);
+                const IndexLine chosen = index_[k];
+                if (step % 3 == 0)
+                    writer().replace(index_, chosen, fieldLines(values));
+                else
+                    writer().insertAfter(index_, &chosen, fieldLines(values));
+                expectAsRebuilt();
+                if (HasFailure()) break;
+            }
+            forceParallelParts(0);
             if (HasFailure()) return;
         }
-    }
 }
 
 }  // namespace
