@@ -1,12 +1,19 @@
-// What the window benchmarks share: the tests' quiet platform and the reading of the common
-// options --cards, --runs and --dir.
+// What the window benchmarks share: the tests' quiet platform, the reading of the common
+// options --cards, --runs and --dir, and the timing of a step against the system's `cp`.
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/QuietPlatform.h"
 
@@ -40,6 +47,33 @@ inline BenchOptions parseBenchOptions(
             other(name, argv[i + 1]);
     }
     return o;
+}
+
+inline double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+inline double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// `cp FROM TO`, started without a shell, so that only the copy and the start of cp are counted.
+inline void copyWithCp(const std::string& from, const std::string& to) {
+    std::vector<std::string> args{"cp", from, to};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || status != 0) {
+        std::fprintf(stderr, "benchmark: cp failed\n");
+        std::exit(1);
+    }
 }
 
 }  // namespace zemal::bench

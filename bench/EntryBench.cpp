@@ -16,10 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "BenchBase.h"
 #include "BenchSupport.h"
 #include "app/Window.h"
@@ -27,7 +23,6 @@
 namespace {
 
 using namespace zemal;
-using SteadyClock = std::chrono::steady_clock;
 
 using Options = bench::BenchOptions;
 using bench::QuietPlatform;
@@ -36,31 +31,9 @@ Options parseOptions(int argc, char** argv) {
     return bench::parseBenchOptions(argc, argv, {100000, 15, {}});
 }
 
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// `cp FROM TO`, started without a shell, so that only the copy and the start of cp are counted.
-void copyWithCp(const std::string& from, const std::string& to) {
-    std::vector<std::string> args{"cp", from, to};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || status != 0) {
-        std::fprintf(stderr, "zemal_entrybench: cp failed\n");
-        std::exit(1);
-    }
-}
-
-double millisecondsOf(const std::function<void()>& work) {
-    const SteadyClock::time_point start = SteadyClock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
+using bench::copyWithCp;
+using bench::median;
+using bench::millisecondsOf;
 
 // Cases measured in turn within each run, so that they meet the same state of the caches and of
 // the memory allocator; one run first is not counted. Each case runs `prepare` (not timed), then

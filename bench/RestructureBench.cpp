@@ -20,10 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "BenchBase.h"
 #include "BenchSupport.h"
 #include "app/Window.h"
@@ -34,7 +30,6 @@
 namespace {
 
 using namespace zemal;
-using SteadyClock = std::chrono::steady_clock;
 using Options = bench::BenchOptions;
 namespace fs = std::filesystem;
 
@@ -42,31 +37,9 @@ Options parseOptions(int argc, char** argv) {
     return bench::parseBenchOptions(argc, argv, {100000, 9, {}});
 }
 
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// `cp FROM TO`, started without a shell, so that only the copy and the start of cp are counted.
-void copyWithCp(const std::string& from, const std::string& to) {
-    std::vector<std::string> args{"cp", from, to};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || status != 0) {
-        std::fprintf(stderr, "zemal_restructurebench: cp failed\n");
-        std::exit(1);
-    }
-}
-
-double millisecondsOf(const std::function<void()>& work) {
-    const SteadyClock::time_point start = SteadyClock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
+using bench::copyWithCp;
+using bench::median;
+using bench::millisecondsOf;
 
 // Each case runs `prepare` (not timed), then `work` (timed). One run first is not counted.
 struct Case {
