@@ -106,19 +106,24 @@ void RecordParser::endCard(std::string_view line, std::int64_t lineStart) {
     cardEnded_ = true;
 }
 
-// The number written from the third character; a card whose end line has none (or one that
-// is not a number) is numbered by its position in the file.
+// A card whose end line has no number (or one that is not a number) is numbered by its
+// position in the file.
 std::int32_t RecordParser::cardNumberOf(std::string_view endLine) const {
+    return endLineNumber(endLine).value_or(cardsRead_);
+}
+
+std::optional<std::int32_t> endLineNumber(std::string_view endLine) {
     size_t i = 2;
     while (i < endLine.size() && endLine[i] == ' ') ++i;
     std::int64_t number = 0;
     bool digits = false;
     for (; i < endLine.size() && endLine[i] >= '0' && endLine[i] <= '9'; ++i) {
         number = number * 10 + (endLine[i] - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) return cardsRead_;
+        if (number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
         digits = true;
     }
-    return digits ? static_cast<std::int32_t>(number) : cardsRead_;
+    if (!digits) return std::nullopt;
+    return static_cast<std::int32_t>(number);
 }
 
 }  // namespace zemal

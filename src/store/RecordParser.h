@@ -48,6 +48,11 @@ class RecordParser {
     std::int32_t cardsRead_ = 0;
 };
 
+// The number of a card end line as the record reader reads it: the digits from its third
+// character, spaces skipped. None when there are none or too many: the card's position is then
+// its number.
+std::optional<std::int32_t> endLineNumber(std::string_view endLine);
+
 // Cuts the next line out of `bytes` from `pos` (CR LF, CR or LF end a line). False at the end.
 bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line, int& lineEndBytes);
 

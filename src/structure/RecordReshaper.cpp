@@ -6,27 +6,11 @@
 
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
+#include "store/RecordParser.h"
 
 namespace zemal {
 
 namespace {
-
-// The number of a card end line as the record reader reads it: the digits from its third
-// character, spaces skipped. None when there are none or too many: the card's position is its
-// number.
-std::optional<std::int32_t> endLineNumber(std::string_view line) {
-    size_t i = 2;
-    while (i < line.size() && line[i] == ' ') ++i;
-    std::int64_t number = 0;
-    bool digits = false;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        number = number * 10 + (line[i] - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-        digits = true;
-    }
-    if (!digits) return std::nullopt;
-    return static_cast<std::int32_t>(number);
-}
 
 // A new field's value as the lines of a card hold it: formatted as a one-field card is, without
 // its card end line.
