@@ -21,6 +21,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -424,6 +426,11 @@ void AtomicFileWriter::spill() {
     buffer_.clear();
 }
 
+void AtomicFileWriter::writeThrough(std::string_view bytes) {
+    spill();
+    temp_->file.append(bytes.data(), bytes.size());
+}
+
 void AtomicFileWriter::flush() {
     spill();
     temp_->file.flush();
@@ -434,6 +441,71 @@ void AtomicFileWriter::commit(FolderSync sync) {
     if (!flushed_) flush();
     temp_->file.rename();
     if (sync == FolderSync::Now) syncFolder(temp_->file.target().parent_path());
+}
+
+MappedFile::MappedFile(std::string_view path) {
+#ifdef _WIN32
+    read_ = readFile(path);
+    data_ = read_.data();
+    size_ = read_.size();
+#else
+    const fs::path p = resolvePath(path);
+    const int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) throw ZemalError::fileNotFound(std::string(path));
+        throw ZemalError::pathAccess(std::string(path));
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        close(fd);
+        throw ZemalError::pathAccess(std::string(path));
+    }
+    size_ = static_cast<std::size_t>(st.st_size);
+    if (size_ > 0) {
+        void* at = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED) {
+            close(fd);
+            read_ = readFile(path);
+            data_ = read_.data();
+            size_ = read_.size();
+            return;
+        }
+        data_ = static_cast<const char*>(at);
+        mapped_ = true;
+    }
+    close(fd);
+#endif
+}
+
+MappedFile::~MappedFile() {
+    release();
+}
+
+void MappedFile::release() {
+#ifndef _WIN32
+    if (mapped_) munmap(const_cast<char*>(data_), size_);
+#endif
+    mapped_ = false;
+    data_ = nullptr;
+    size_ = 0;
+    read_.clear();
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    mapped_ = other.mapped_;
+    size_ = other.size_;
+    read_ = std::move(other.read_);
+    data_ = mapped_ ? other.data_ : read_.data();
+    other.mapped_ = false;
+    other.data_ = nullptr;
+    other.size_ = 0;
+    return *this;
 }
 
 struct AtomicSectionWriter::Temp {

@@ -80,6 +80,7 @@ class AtomicFileWriter {
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void write(std::string_view bytes) {
+        if (bytes.size() >= kSpillSize) return writeThrough(bytes);
         buffer_.append(bytes);
         if (buffer_.size() >= kSpillSize) spill();
     }
@@ -98,12 +99,40 @@ class AtomicFileWriter {
     static constexpr std::size_t kSpillSize = 1 << 20;
     struct Temp;
     void spill();
+    // Large bytes go to the temporary file straight from where they are.
+    void writeThrough(std::string_view bytes);
 
     std::string path_;
     std::string tempPath_;
     std::string buffer_;
     Temp* temp_ = nullptr;
     bool flushed_ = false;
+};
+
+// A whole file to read, shown in place (mapped into memory where the system allows it, else read
+// into memory). The bytes stay as they were opened even when the file is replaced meanwhile.
+// Throws ZemalError 53 when missing, 75 when unreadable.
+class MappedFile {
+  public:
+    MappedFile() = default;
+    explicit MappedFile(std::string_view path);
+    ~MappedFile();
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view bytes() const {
+        return {data_, size_};
+    }
+
+  private:
+    void release();
+
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool mapped_ = false;
+    std::string read_;  // the bytes where the file is not mapped
 };
 
 // Builds a file whose parts are written at their places by several threads at once, then

@@ -25,29 +25,32 @@ void CardEntry::rangeModifChamp() {
     cardText_ = cardFieldLines(w_.entry.entryValues, slot.linkedKeys, slot.def);
 }
 
-// The working files are brought back in line with the shown index (a rebuild) when they no
-// longer describe each other; the card is then stored with the index kept up to date.
+// The card is stored with the index kept up to date. When the working files no longer describe
+// each other, nothing is stored: the index is rebuilt (the shown index with it), and the card
+// stored then.
 int CardEntry::storeCard(bool creation) {
     AppState& s = w_.state;
     SlotState& slot = s.slot();
     const std::string& record = slot.workingRecordFile;
     const CardFiles files{record, NomCompagnon(record, "idx"), NomCompagnon(record, "ord"),
                           s.workingTempFile};
-    std::optional<CardWriter> writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
-    if (!writer) {
-        w_.indexOps.InitIndex();
-        writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
-        if (!writer) throw ZemalError::badFileFormat(files.index);
-    }
     if (!creation && !startCard_) throw ZemalError::badFileFormat(record);
-    const IndexLine* start = startCard_ ? &*startCard_ : nullptr;
-    const int pos = creation ? writer->insertAfter(s.index, start, cardText_)
-                             : writer->replace(s.index, *startCard_, cardText_);
-    slot.cardsInFile = writer->cardsInFile();
-    slot.recordedLength = writer->recordedLength();
+    std::optional<int> pos;
+    for (int attempt = 0; attempt < 2 && !pos; ++attempt) {
+        if (attempt > 0) w_.indexOps.InitIndex();
+        std::optional<CardWriter> writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
+        if (!writer) continue;
+        const IndexLine* start = startCard_ ? &*startCard_ : nullptr;
+        pos = creation ? writer->insertAfter(s.index, start, cardText_)
+                       : writer->replace(s.index, *startCard_, cardText_);
+        if (!pos) continue;
+        slot.cardsInFile = writer->cardsInFile();
+        slot.recordedLength = writer->recordedLength();
+    }
+    if (!pos) throw ZemalError::badFileFormat(files.index);
     slot.recordsChanged = true;
     startCard_.reset();
-    return pos;
+    return *pos;
 }
 
 void CardEntry::RetourCreationFiche() {

@@ -1,12 +1,11 @@
 #include "edit/CardWriter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include "core/Files.h"
 #include "core/Parallel.h"
-#include "core/Paths.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
 
@@ -18,9 +17,6 @@ namespace {
 // the start of its end line.
 constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::max() - 3;
 
-// Room for the card to be stored, so that a file of tens of megabytes is not copied again to
-// make way for it.
-constexpr size_t kRoomForACard = 64 * 1024;
 // Below this many cards in each half, checking the places in two halves gains nothing.
 constexpr size_t kMinPartCards = 20000;
 
@@ -28,20 +24,19 @@ bool isLineEnd(char c) {
     return c == kCR || c == kLF;
 }
 
-// Reads the record file into `bytes`, whose room the calling thread has made.
-void readRecordFile(const std::string& path, std::int64_t length, std::string& bytes) {
-    bytes.resize(size_t(length));
-    std::ifstream in(resolvePath(path), std::ios::binary);
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(length)))
-        throw ZemalError::pathAccess(path);
-}
-// The index file describes the record file of `length` bytes and the cards in use of the
-// shown index, place for place.
-bool describes(const IdxFile& idx, std::int64_t length, const std::vector<IndexLine>& index) {
+// The header of the index file tells a record file of `length` bytes and its records.
+bool headerDescribes(const IdxFile& idx, std::int64_t length) {
     const auto count = static_cast<std::int64_t>(idx.records.size());
     if (idx.header.version != '3' || idx.header.cardsInFile != count) return false;
     const std::int64_t recorded = length < 3 ? 0 : length;
-    if (idx.header.recordedLength != recorded || (length < 3 && count != 0)) return false;
+    return idx.header.recordedLength == recorded && (length >= 3 || count == 0);
+}
+
+// The index file describes the record file of `length` bytes and the cards in use of the
+// shown index, place for place.
+bool describes(const IdxFile& idx, std::int64_t length, const std::vector<IndexLine>& index) {
+    if (!headerDescribes(idx, length)) return false;
+    const auto count = static_cast<std::int64_t>(idx.records.size());
     const auto inUse = std::count_if(idx.records.begin(), idx.records.end(),
                                      [](const IdxRecord& r) { return r.status == ' '; });
     if (inUse != static_cast<std::int64_t>(index.size()) - 1) return false;
@@ -56,48 +51,52 @@ bool describes(const IdxFile& idx, std::int64_t length, const std::vector<IndexL
     return true;
 }
 
+// The first two numbers of a 13-byte index record (IndexFiles.h): the card's places, signed
+// 32-bit little-endian.
+void putPlaces(char* record, std::int64_t start, std::int64_t numberPosition) {
+    auto put = [](char* at, std::int64_t v) {
+        const auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+        for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    };
+    put(record, start);
+    put(record + 4, numberPosition);
+}
+
 }  // namespace
 
 CardWriter::CardWriter(const CardFiles& files, const BaseDefinition& def, bool sorting, IdxFile idx,
-                       std::string idxBytes, std::string bytes)
+                       std::string idxBytes, MappedFile record)
     : files_(files),
       order_(def, sorting),
       idx_(std::move(idx)),
       idxBytes_(std::move(idxBytes)),
-      bytes_(std::move(bytes)) {}
+      record_(std::move(record)) {}
 
+// The record file is only mapped here: its cards, and the shown index, are checked against the
+// index file while the new files are written (storeFiles).
 std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDefinition& def,
                                            bool sorting, std::vector<IndexLine>& index) {
-    const std::int64_t length = fileLength(files.record);
-    if (length < 0) throw ZemalError::fileNotFound(files.record);
+    if (fileLength(files.record) < 0) throw ZemalError::fileNotFound(files.record);
     if (fileLength(files.index) < 0) return std::nullopt;
-    // The record file is read while the index file is checked against the shown index.
-    std::string bytes;
-    bytes.reserve(size_t(length) + kRoomForACard);
-    std::string idxBytes;
-    std::optional<IdxFile> idx;
-    bool described = false;
-    runInParallel({[&] {
-                       idxBytes = readFile(files.index);
-                       idx = decodeIdxFile(idxBytes, length);
-                       described = idx && describes(*idx, length, index);
-                   },
-                   [&] { readRecordFile(files.record, length, bytes); }});
-    if (!described) return std::nullopt;
+    MappedFile record(files.record);
+    const auto length = static_cast<std::int64_t>(record.bytes().size());
+    std::string idxBytes = readFile(files.index);
+    std::optional<IdxFile> idx = decodeIdxFile(idxBytes, length);
+    if (!idx || !headerDescribes(*idx, length) ||
+        static_cast<std::int64_t>(index.size()) - 1 > idx->header.cardsInFile)
+        return std::nullopt;
     const size_t idxLength = (idx->records.size() + 1) * kIdxRecordSize;
     if (idxBytes.size() < idxLength) return std::nullopt;
     idxBytes.resize(idxLength);
-    CardWriter writer(files, def, sorting, std::move(*idx), std::move(idxBytes), std::move(bytes));
-    if (!writer.placesCardsRight()) return std::nullopt;
-    writer.numberBareEndLines(index);
-    return writer;
+    return CardWriter(files, def, sorting, std::move(*idx), std::move(idxBytes), std::move(record));
 }
 
 // When a card end line, as the index builder tells one (a line that holds character 30 and
 // neither 25 nor 28), begins at `at`: just after its line end. Otherwise npos.
 size_t CardWriter::afterCardEndLine(size_t at) const {
-    const char* b = bytes_.data();
-    const size_t size = bytes_.size();
+    const std::string_view bytes = old();
+    const char* b = bytes.data();
+    const size_t size = bytes.size();
     if (at >= size || (at > 0 && !isLineEnd(b[at - 1]))) return std::string::npos;
     bool cardEnd = false;
     size_t i = at;
@@ -114,44 +113,50 @@ size_t CardWriter::afterCardEndLine(size_t at) const {
 // Every card starts right after the end line of the one before and ends on a card end line: the
 // index file places the cards of this very file, and a card can be stored at the places it
 // gives.
-bool CardWriter::placesCardsRight() {
+CardWriter::PlacesCheck CardWriter::checkPlaces() const {
     const size_t count = idx_.records.size();
-    if (parallelParts(count, kMinPartCards) == 1)
-        return placesCardsRight(0, count, 0, bareEndLines_);
+    if (parallelParts(count, kMinPartCards) == 1) return checkPlaces(0, count, 0);
     // Two halves at once; the second starts where the first one's last card ends.
     const size_t mid = count / 2;
-    const size_t secondStart = afterCardEndLine(size_t(idx_.records[mid - 1].numberPosition - 3));
-    if (secondStart == std::string::npos) return false;
-    bool right[2] = {false, false};
-    bool bare[2] = {false, false};
-    runInParallel({[&] { right[0] = placesCardsRight(0, mid, 0, bare[0]); },
-                   [&] { right[1] = placesCardsRight(mid, count, secondStart, bare[1]); }});
-    bareEndLines_ = bare[0] || bare[1];
-    return right[0] && right[1];
+    const auto lastEndLine = std::int64_t(idx_.records[mid - 1].numberPosition) - 3;
+    const size_t secondStart = lastEndLine < 0 ? std::string::npos
+                                               : afterCardEndLine(size_t(lastEndLine));
+    if (secondStart == std::string::npos) return {false, false};
+    PlacesCheck halves[2];
+    runInParallel({[&] { halves[0] = checkPlaces(0, mid, 0); },
+                   [&] { halves[1] = checkPlaces(mid, count, secondStart); }});
+    return {halves[0].right && halves[1].right,
+            halves[0].bareEndLines || halves[1].bareEndLines};
 }
 
 // The records [from, to), the first card starting at `start`.
-bool CardWriter::placesCardsRight(size_t from, size_t to, size_t start, bool& bareEndLines) const {
+CardWriter::PlacesCheck CardWriter::checkPlaces(size_t from, size_t to, size_t start) const {
+    PlacesCheck check;
     for (size_t k = from; k < to; ++k) {
         const IdxRecord& r = idx_.records[k];
-        if (size_t(r.start) != start) return false;
-        const auto endLine = size_t(r.numberPosition - 3);
-        start = afterCardEndLine(endLine);
-        if (start == std::string::npos) return false;
-        bareEndLines = bareEndLines || isBareEndLine(endLine);
+        const auto endLine = std::int64_t(r.numberPosition) - 3;
+        if (size_t(r.start) != start || endLine < 0) return {false, false};
+        start = afterCardEndLine(size_t(endLine));
+        if (start == std::string::npos) return {false, false};
+        check.bareEndLines = check.bareEndLines || isBareEndLine(size_t(endLine));
     }
-    return true;
+    return check;
 }
 
 // An end line of fewer than 3 characters: character 30 and at most its status.
 bool CardWriter::isBareEndLine(size_t at) const {
-    return at + 2 >= bytes_.size() || isLineEnd(bytes_[at + 1]) || isLineEnd(bytes_[at + 2]);
+    const std::string_view bytes = old();
+    return at + 2 >= bytes.size() || isLineEnd(bytes[at + 1]) || isLineEnd(bytes[at + 2]);
 }
 
+// The record file is taken into memory with every end line numbered; the places in the index
+// file and in the shown index follow.
 void CardWriter::numberBareEndLines(std::vector<IndexLine>& index) {
-    if (!bareEndLines_) return;
-    std::vector<std::int64_t> shift(idx_.records.size(), 0);
+    const std::string_view bytes = old();
+    std::vector<std::int64_t>& shift = numberingShift_;
+    shift.assign(idx_.records.size(), 0);
     std::string numbered;
+    numbered.reserve(bytes.size() + idx_.records.size() * 4);
     size_t copied = 0;
     std::int64_t delta = 0;
     for (size_t i = 0; i < idx_.records.size(); ++i) {
@@ -162,21 +167,31 @@ void CardWriter::numberBareEndLines(std::vector<IndexLine>& index) {
         r.start = static_cast<std::int32_t>(r.start + delta);
         r.numberPosition = static_cast<std::int32_t>(r.numberPosition + delta);
         if (!bareLine) continue;
-        const size_t lineEnd = std::min(bytes_.find_first_of("\r\n", endLine), bytes_.size());
-        numbered.append(bytes_, copied, lineEnd - copied);
+        const size_t lineEnd = std::min(bytes.find_first_of("\r\n", endLine), bytes.size());
+        numbered.append(bytes, copied, lineEnd - copied);
         const std::string number =
             (lineEnd - endLine == 1 ? " " : "") + std::to_string(r.cardNumber);
         numbered += number;
         copied = lineEnd;
         delta += static_cast<std::int64_t>(number.size());
     }
-    numbered.append(bytes_, copied);
-    bytes_ = std::move(numbered);
-    checkLength(static_cast<std::int64_t>(bytes_.size()));
-    writePlaces(0);
+    numbered.append(bytes, copied);
+    checkLength(static_cast<std::int64_t>(numbered.size()));
+    owned_ = std::move(numbered);
+    numbered_ = true;
+    idx_.header.recordedLength =
+        owned_.size() < 3 ? 0 : static_cast<std::int32_t>(owned_.size());
+    for (size_t i = 0; i < idx_.records.size(); ++i)
+        putPlaces(idxBytes_.data() + (i + 1) * kIdxRecordSize, idx_.records[i].start,
+                  idx_.records[i].numberPosition);
+    shiftForNumbering(index, false);
+}
+
+// The places of the shown index in the numbered record file (or back in the file as read).
+void CardWriter::shiftForNumbering(std::vector<IndexLine>& index, bool undo) const {
     for (size_t k = 1; k < index.size(); ++k) {
         IndexLine& l = index[k];
-        const std::int64_t d = shift[size_t(l.positionInFile - 1)];
+        const std::int64_t d = numberingShift_[size_t(l.positionInFile - 1)] * (undo ? -1 : 1);
         l.start = static_cast<std::int32_t>(l.start + d);
         l.numberPosition = static_cast<std::int32_t>(l.numberPosition + d);
     }
@@ -187,25 +202,26 @@ const IdxRecord* CardWriter::recordOf(const IndexLine& card) const {
     const auto count = static_cast<std::int64_t>(idx_.records.size());
     if (card.positionInFile < 1 || card.positionInFile > count) return nullptr;
     const IdxRecord& r = idx_.records[size_t(card.positionInFile - 1)];
-    if (r.status != ' ' || r.cardNumber != card.cardNumber) return nullptr;
+    if (r.status != ' ' || r.cardNumber != card.cardNumber || r.numberPosition < 3 || r.start < 0)
+        return nullptr;
     return afterCardEndLine(size_t(r.numberPosition - 3)) != std::string::npos ? &r : nullptr;
 }
 
 // Just after the line end of the line that holds `from` (CR LF, CR or LF), or the file's end.
 size_t CardWriter::endOfLine(size_t from) const {
-    size_t p = bytes_.find_first_of("\r\n", from);
-    if (p == std::string::npos) return bytes_.size();
-    if (bytes_[p] == kCR && p + 1 < bytes_.size() && bytes_[p + 1] == kLF) ++p;
+    const std::string_view bytes = old();
+    size_t p = bytes.find_first_of("\r\n", from);
+    if (p == std::string::npos) return bytes.size();
+    if (bytes[p] == kCR && p + 1 < bytes.size() && bytes[p + 1] == kLF) ++p;
     return p + 1;
 }
 
 // Past the protection lines that begin at `from`: they stay where they are, first in the file.
 size_t CardWriter::afterProtectionLines(size_t from, size_t limit) const {
+    const std::string_view bytes = old();
     while (from < limit) {
         const size_t next = std::min(endOfLine(from), limit);
-        if (std::find(bytes_.begin() + std::ptrdiff_t(from), bytes_.begin() + std::ptrdiff_t(next),
-                      kProtection) == bytes_.begin() + std::ptrdiff_t(next))
-            break;
+        if (bytes.substr(from, next - from).find(kProtection) == std::string::npos) break;
         from = next;
     }
     return from;
@@ -223,53 +239,130 @@ void CardWriter::checkLength(std::int64_t length) const {
     if (length > kLongestRecordFile) throw ZemalError::badFileFormat(files_.record);
 }
 
+// The new header, and the places of the records that move, written into the index file's bytes
+// as read (a record of the stored card coming in or changing); then the index file.
+void CardWriter::writeIndexFile(AtomicFileWriter& out, const Move& move) {
+    idxBytes_.replace(0, kIdxRecordSize, encodeIdxHeader(move.header));
+    if (move.changed)
+        idxBytes_.replace(move.moveFrom * kIdxRecordSize, kIdxRecordSize,
+                          encodeIdxRecord(*move.changed));
+    for (size_t i = move.moveFrom; i < idx_.records.size(); ++i) {
+        const IdxRecord& r = idx_.records[i];
+        putPlaces(idxBytes_.data() + (i + 1) * kIdxRecordSize, r.start + move.delta,
+                  r.numberPosition + move.delta);
+    }
+    const std::string_view bytes(idxBytes_);
+    const size_t head = (move.moveFrom + 1) * kIdxRecordSize;
+    out.write(bytes.substr(0, head));
+    if (move.added) out.write(encodeIdxRecord(*move.added));
+    out.write(bytes.substr(head));
+}
+
+// The lines of the shown index whose cards move in the file take their new places (or their old
+// ones back, `undo`).
+void CardWriter::shiftShownIndex(std::vector<IndexLine>& index, const Move& move, bool undo) {
+    const std::int64_t delta = undo ? -move.delta : move.delta;
+    const auto from = static_cast<std::int64_t>(move.moveFrom) + (undo && move.added ? 1 : 0);
+    for (size_t k = 1; k < index.size(); ++k) {
+        IndexLine& l = index[k];
+        if (l.positionInFile > from) {
+            l.start = static_cast<std::int32_t>(l.start + delta);
+            l.numberPosition = static_cast<std::int32_t>(l.numberPosition + delta);
+            if (move.added) l.positionInFile += undo ? -1 : 1;
+        } else if (l.positionInFile == from && move.changed) {
+            l.numberPosition = static_cast<std::int32_t>(l.numberPosition + delta);
+        }
+    }
+}
+
+// The header of the index file once the card is stored in a record file of `length` bytes.
+IdxHeader CardWriter::headerAfter(const Move& move, size_t length) const {
+    IdxHeader header = idx_.header;
+    header.cardsInFile = static_cast<std::int32_t>(idx_.records.size() + (move.added ? 1 : 0));
+    header.recordedLength = length < 3 ? 0 : static_cast<std::int32_t>(length);
+    if (move.added && move.moveFrom == idx_.records.size())
+        header.lastCardNumber = move.added->cardNumber;
+    else if (!idx_.records.empty())
+        header.lastCardNumber = idx_.records.back().cardNumber;
+    return header;
+}
+
 // The new record file is complete in the temporary file, and the new index file beside its
 // own, both flushed, before they replace the old ones, the record file first. The order file
-// goes before them: a stored index is trusted only with its order file, so a stop before the new
+// goes (aside) before them: a stored index is trusted only with its order file, so a stop before the new
 // index file is in place leaves none to be trusted, and the base is indexed anew when next shown.
-void CardWriter::storeFiles() {
-    deleteFile(files_.order);
-    replaceFilesAtomic({{files_.record, bytes_, files_.temp}, {files_.index, idxBytes_}});
+// While the new files are written and flushed, the index file is checked against the shown
+// index and the places of the cards, and the shown index takes its new places; nothing replaces
+// the old files, and the shown index is as it was, when a check fails.
+CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& move,
+                                           std::vector<IndexLine>& index) {
+    const std::string_view bytes = old();
+    AtomicFileWriter record(files_.record, files_.temp);
+    AtomicFileWriter indexFile(files_.index);
+    bool described = false;
+    PlacesCheck check;
+    runInParallel({[&] {
+                       record.write(bytes.substr(0, splice.at));
+                       record.write(splice.inserted);
+                       record.write(bytes.substr(splice.at + splice.removed));
+                       record.flush();
+                   },
+                   [&] {
+                       described =
+                           describes(idx_, static_cast<std::int64_t>(bytes.size()), index);
+                       if (described) shiftShownIndex(index, move, false);
+                   },
+                   [&] {
+                       if (!checked_) check = checkPlaces();
+                   },
+                   [&] {
+                       setOrderFileAside(files_.order);
+                       writeIndexFile(indexFile, move);
+                       indexFile.flush();
+                   }});
+    const bool bare = check.bareEndLines && !numbered_;
+    if (!described || !check.right || bare) {
+        if (described) shiftShownIndex(index, move, true);
+        if (!described || !check.right) return Outcome::Misplaced;
+        return Outcome::BareEndLines;
+    }
+    checked_ = true;
+    record.commit(AtomicFileWriter::FolderSync::ByCaller);
+    indexFile.commit(AtomicFileWriter::FolderSync::ByCaller);
+    syncFolderOf(files_.record);
+    idx_.header = move.header;
+    return Outcome::Stored;
 }
 
-// A moved card changes only its place: the first two numbers of its 13-byte record, signed
-// 32-bit little-endian (IndexFiles.h). They are written where they lie, the rest of the index
-// file as it was read.
-void CardWriter::writePlaces(size_t from) {
-    auto put = [](char* at, std::int32_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+void CardWriter::startStore() {
+    if (used_) throw std::logic_error("CardWriter stores one card");
+    used_ = true;
+}
+
+// The bytes [from, to) of the record file as stored.
+std::string CardWriter::storedBytes(size_t from, size_t to) const {
+    const std::string_view bytes = old();
+    const Splice& s = stored_;
+    const size_t insertedEnd = s.at + s.inserted.size();
+    std::string out;
+    auto take = [&](size_t begin, size_t end, std::string_view part, size_t partStart) {
+        const size_t a = std::max(from, begin);
+        const size_t b = std::min(to, end);
+        if (a < b) out.append(part.substr(a - partStart, b - a));
     };
-    for (size_t i = from; i < idx_.records.size(); ++i) {
-        char* record = idxBytes_.data() + (i + 1) * kIdxRecordSize;
-        put(record, idx_.records[i].start);
-        put(record + 4, idx_.records[i].numberPosition);
-    }
+    take(0, s.at, bytes, 0);
+    take(s.at, insertedEnd, s.inserted, s.at);
+    const size_t restLength = bytes.size() - s.at - s.removed;
+    if (to > insertedEnd)
+        take(insertedEnd, insertedEnd + restLength, bytes.substr(s.at + s.removed), insertedEnd);
+    return out;
 }
 
-// Moves the cards from record `fromRecord` on by `delta` bytes in the index file's bytes.
-void CardWriter::moveRecords(size_t fromRecord, std::int64_t delta) {
-    for (size_t i = fromRecord; i < idx_.records.size(); ++i) {
-        idx_.records[i].start = static_cast<std::int32_t>(idx_.records[i].start + delta);
-        idx_.records[i].numberPosition =
-            static_cast<std::int32_t>(idx_.records[i].numberPosition + delta);
-    }
-    writePlaces(fromRecord);
-    // The record before `fromRecord` is the stored card's, new or moved.
-    if (fromRecord > 0)
-        idxBytes_.replace(fromRecord * kIdxRecordSize, kIdxRecordSize,
-                          encodeIdxRecord(idx_.records[fromRecord - 1]));
-    idx_.header.cardsInFile = static_cast<std::int32_t>(idx_.records.size());
-    idx_.header.recordedLength = bytes_.size() < 3 ? 0 : static_cast<std::int32_t>(bytes_.size());
-    idx_.header.lastCardNumber = idx_.records.empty() ? 0 : idx_.records.back().cardNumber;
-    idxBytes_.replace(0, kIdxRecordSize, encodeIdxHeader(idx_.header));
-}
-
-std::string_view CardWriter::cardBytes(const IndexLine& line) const {
+// A card of the stored file, its end line left out.
+std::string CardWriter::cardBytes(const IndexLine& line) const {
     const std::int64_t end = std::int64_t(line.numberPosition) - 3;
-    if (line.start < 0 || end < line.start || end > static_cast<std::int64_t>(bytes_.size()))
-        return {};
-    return std::string_view(bytes_).substr(size_t(line.start), size_t(end - line.start));
+    if (line.start < 0 || end < line.start) return {};
+    return storedBytes(size_t(line.start), size_t(end));
 }
 
 std::string CardWriter::sortKeyOf(const IndexLine& line) const {
@@ -329,77 +422,98 @@ int CardWriter::moveTo(std::vector<IndexLine>& index, size_t from) const {
     return static_cast<int>(to);
 }
 
-int CardWriter::insertAfter(std::vector<IndexLine>& index, const IndexLine* after,
-                            std::string_view fieldLines) {
-    size_t at = 0;
-    std::int32_t position = 1;
-    const IdxRecord* anchor = after != nullptr ? recordOf(*after) : nullptr;
-    if (anchor != nullptr) {
-        at = endOfLine(size_t(anchor->numberPosition - 3));
-        position = after->positionInFile + 1;
-    } else if (!idx_.records.empty()) {
-        at = endOfLine(size_t(idx_.records.back().numberPosition - 3));
-        position = static_cast<std::int32_t>(idx_.records.size()) + 1;
-    } else {
-        at = afterProtectionLines(0, bytes_.size());
-    }
-    const std::string lineBreak = at > 0 && !isLineEnd(bytes_[at - 1]) ? kCRLF : "";
-    const std::int32_t number = newCardNumber();
-    std::string block = lineBreak;
-    block += fieldLines;
-    block += kCardEnd;
-    block += ' ' + std::to_string(number) + kCRLF;
-    checkLength(static_cast<std::int64_t>(bytes_.size() + block.size()));
+std::optional<int> CardWriter::insertAfter(std::vector<IndexLine>& index, const IndexLine* after,
+                                           std::string_view fieldLines) {
+    startStore();
+    for (;;) {
+        const std::string_view bytes = old();
+        size_t at = 0;
+        std::int32_t position = 1;
+        const IdxRecord* anchor = after != nullptr ? recordOf(*after) : nullptr;
+        if (anchor != nullptr) {
+            at = endOfLine(size_t(anchor->numberPosition - 3));
+            position = after->positionInFile + 1;
+        } else if (!idx_.records.empty()) {
+            const auto endLine = std::int64_t(idx_.records.back().numberPosition) - 3;
+            if (endLine < 0) return std::nullopt;
+            at = endOfLine(size_t(endLine));
+            position = static_cast<std::int32_t>(idx_.records.size()) + 1;
+        } else {
+            at = afterProtectionLines(0, bytes.size());
+        }
+        const std::string lineBreak = at > 0 && !isLineEnd(bytes[at - 1]) ? kCRLF : "";
+        const std::int32_t number = newCardNumber();
+        Splice splice{at, 0, lineBreak};
+        splice.inserted += fieldLines;
+        splice.inserted += kCardEnd;
+        splice.inserted += ' ' + std::to_string(number) + kCRLF;
+        const size_t length = bytes.size() + splice.inserted.size();
+        checkLength(static_cast<std::int64_t>(length));
 
-    const size_t endLine = at + lineBreak.size() + fieldLines.size();
-    // The first card of a file starts at its first byte, a protection line included.
-    const auto start = static_cast<std::int32_t>(position == 1 ? 0 : at + lineBreak.size());
-    const auto numberPosition = static_cast<std::int32_t>(endLine + 3);
-    bytes_.insert(at, block);
-
-    const auto delta = static_cast<std::int64_t>(block.size());
-    const IdxRecord added{start, numberPosition, number, ' '};
-    idx_.records.insert(idx_.records.begin() + (position - 1), added);
-    idxBytes_.insert(size_t(position) * kIdxRecordSize, encodeIdxRecord(added));
-    moveRecords(size_t(position), delta);
-    storeFiles();
-    for (size_t k = 1; k < index.size(); ++k) {
-        IndexLine& l = index[k];
-        if (l.positionInFile < position) continue;
-        l.start = static_cast<std::int32_t>(l.start + delta);
-        l.numberPosition = static_cast<std::int32_t>(l.numberPosition + delta);
-        ++l.positionInFile;
+        const size_t endLine = at + lineBreak.size() + fieldLines.size();
+        // The first card of a file starts at its first byte, a protection line included.
+        const auto start = static_cast<std::int32_t>(position == 1 ? 0 : at + lineBreak.size());
+        const auto numberPosition = static_cast<std::int32_t>(endLine + 3);
+        Move move;
+        move.moveFrom = size_t(position - 1);
+        move.delta = static_cast<std::int64_t>(splice.inserted.size());
+        move.added = IdxRecord{start, numberPosition, number, ' '};
+        move.header = headerAfter(move, length);
+        const Outcome outcome = storeFiles(splice, move, index);
+        if (outcome == Outcome::Misplaced) {
+            if (numbered_) shiftForNumbering(index, true);
+            return std::nullopt;
+        }
+        if (outcome == Outcome::BareEndLines) {
+            numberBareEndLines(index);
+            continue;
+        }
+        stored_ = std::move(splice);
+        return place(index, IndexLine{{}, start, numberPosition, position, number, false});
     }
-    return place(index, IndexLine{{}, start, numberPosition, position, number, false});
 }
 
-int CardWriter::replace(std::vector<IndexLine>& index, const IndexLine& card,
-                        std::string_view fieldLines) {
+std::optional<int> CardWriter::replace(std::vector<IndexLine>& index, const IndexLine& card,
+                                       std::string_view fieldLines) {
+    startStore();
     const std::int32_t position = card.positionInFile;
+    const std::int32_t cardNumber = card.cardNumber;
     auto found = std::find_if(index.begin() + 1, index.end(),
                               [&](const IndexLine& l) { return l.positionInFile == position; });
-    const IdxRecord* own = recordOf(card);
-    if (own == nullptr || found == index.end()) throw ZemalError::badFileFormat(files_.record);
-    const auto to = size_t(own->numberPosition - 3);
-    const size_t from = afterProtectionLines(size_t(own->start), to);
-    const std::int64_t delta =
-        static_cast<std::int64_t>(fieldLines.size()) - static_cast<std::int64_t>(to - from);
-    checkLength(static_cast<std::int64_t>(bytes_.size()) + delta);
-    bytes_.replace(from, to - from, fieldLines);
-
-    IdxRecord& moved = idx_.records[size_t(position - 1)];
-    moved.numberPosition = static_cast<std::int32_t>(moved.numberPosition + delta);
-    moveRecords(size_t(position), delta);
-    storeFiles();
-
-    for (size_t k = 1; k < index.size(); ++k) {
-        IndexLine& l = index[k];
-        if (l.positionInFile <= position) continue;
-        l.start = static_cast<std::int32_t>(l.start + delta);
-        l.numberPosition = static_cast<std::int32_t>(l.numberPosition + delta);
+    if (found == index.end()) throw ZemalError::badFileFormat(files_.record);
+    const size_t foundAt = size_t(found - index.begin());
+    for (;;) {
+        // A card whose end line is not where the index file puts it: the files do not describe
+        // each other.
+        const IndexLine& line = index[foundAt];
+        const IdxRecord* own = line.cardNumber == cardNumber ? recordOf(line) : nullptr;
+        if (own == nullptr || size_t(own->start) > size_t(own->numberPosition - 3))
+            return std::nullopt;
+        const auto to = size_t(own->numberPosition - 3);
+        const size_t from = afterProtectionLines(size_t(own->start), to);
+        Splice splice{from, to - from, std::string(fieldLines)};
+        const std::int64_t delta =
+            static_cast<std::int64_t>(fieldLines.size()) - static_cast<std::int64_t>(to - from);
+        const auto length = size_t(static_cast<std::int64_t>(old().size()) + delta);
+        checkLength(static_cast<std::int64_t>(length));
+        Move move;
+        move.moveFrom = size_t(position);
+        move.delta = delta;
+        move.changed = *own;
+        move.changed->numberPosition = static_cast<std::int32_t>(own->numberPosition + delta);
+        move.header = headerAfter(move, length);
+        const Outcome outcome = storeFiles(splice, move, index);
+        if (outcome == Outcome::Misplaced) {
+            if (numbered_) shiftForNumbering(index, true);
+            return std::nullopt;
+        }
+        if (outcome == Outcome::BareEndLines) {
+            numberBareEndLines(index);
+            continue;
+        }
+        stored_ = std::move(splice);
+        return moveTo(index, foundAt);
     }
-    found->numberPosition = static_cast<std::int32_t>(found->numberPosition + delta);
-    return moveTo(index, size_t(found - index.begin()));
 }
 
 }  // namespace zemal

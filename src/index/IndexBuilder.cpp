@@ -331,7 +331,7 @@ BaseIndex InitIndex(const WorkingIndexFiles& files, const BaseDefinition& def, b
                     const SecondaryLine& secondaryLine) {
     // Gone first, so that a build that fails leaves no stale index to be trusted later.
     deleteFile(files.index);
-    deleteFile(files.order);
+    setOrderFileAside(files.order);
     std::int64_t length = fileLength(files.record);
     if (length > kLongestRecordFile) throw ZemalError::badFileFormat(files.record);
     if (length < 3) {

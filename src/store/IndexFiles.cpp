@@ -15,6 +15,9 @@ namespace zemal {
 
 namespace {
 
+// The name of an order file set aside, after its own.
+constexpr const char* kAside = ".ancien";
+
 void putInt32(std::string& out, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((u >> shift) & 0xFF);
@@ -195,6 +198,11 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
     }
     runInParallel(tasks);
     out.commit();
+    deleteFile(std::string(path) + kAside);
+}
+
+void setOrderFileAside(std::string_view path) {
+    if (fileLength(path) >= 0) renameFile(path, std::string(path) + kAside);
 }
 
 std::optional<IdxHeader> readIdxHeader(std::string_view path) {

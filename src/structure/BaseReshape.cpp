@@ -21,30 +21,22 @@ std::string readyName(const std::string& path) {
 
 }  // namespace
 
-// The order file is renamed aside at once, which is quick; removing its bytes takes a while and
-// is done while the disk takes the new files.
+// The order file is set aside at once.
 BaseReshape::BaseReshape(Window& w, const BaseDefinition& before, const BaseDefinition& after,
                          const CardPlan& plan, std::string_view definitionText)
     : w_(w), index_(w.state.slot().cardsInFile, before, after, plan, w.state.sortingOn) {
     AppState& s = w_.state;
     SlotState& slot = s.slot();
-    const std::string order = NomCompagnon(slot.workingRecordFile, "ord");
-    const std::string orderAside = order + ".ancien";
-    const bool aside = fileLength(order) >= 0;
-    if (aside) renameFile(order, orderAside);
+    setOrderFileAside(NomCompagnon(slot.workingRecordFile, "ord"));
     try {
         reshapeRecordFile(slot.workingRecordFile, s.workingTempFile, before, after, plan,
-                          Clock::now(), &index_, [&](std::int64_t length) {
-                              std::vector<std::function<void()>> work{
-                                  [&] { flushBeside(length, definitionText); }};
-                              if (aside) work.emplace_back([&] { deleteFile(orderAside); });
-                              runInParallel(work);
-                          });
+                          Clock::now(), &index_,
+                          [&](std::int64_t length) { flushBeside(length, definitionText); });
         if (!definitionReady_.empty())
             renameFile(definitionReady_, NomCompagnon(slot.workingRecordFile, "def"));
         definitionReady_.clear();
     } catch (...) {
-        for (const std::string& ready : {definitionReady_, indexReady_, orderAside})
+        for (const std::string& ready : {definitionReady_, indexReady_})
             if (!ready.empty()) deleteFile(ready);
         restoreShownIndex();
         throw;

@@ -107,6 +107,40 @@ TEST(Files, AtomicFileWriterWritesOnlyOnCommit) {
     EXPECT_EQ(readFile(target), "ligne 1\r\nfin");
 }
 
+// Large bytes given to the writer at once go straight to the file, between smaller ones that
+// are gathered first: the file keeps them in their order.
+TEST(Files, AtomicFileWriterKeepsTheOrderOfLargeAndSmallWrites) {
+    test::TempFolder tmp;
+    std::string big(2 * (1 << 20) + 5, 'x');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 13 % 251);
+    AtomicFileWriter w(tmp.path("base.zem"), tmp.path("travail.txt"));
+    w.write("avant");
+    w.write(big);
+    w.write("apr\xE8s");
+    w.write(big.substr(0, 1 << 20));
+    w.commit();
+    EXPECT_EQ(readFile(tmp.path("base.zem")), "avant" + big + "apr\xE8s" + big.substr(0, 1 << 20));
+    EXPECT_EQ(namesIn(tmp.root()), std::vector<std::string>{"base.zem"});
+}
+
+// A mapped file shows the bytes it was opened with, even once the file has been replaced.
+TEST(Files, MappedFileKeepsItsBytesWhenTheFileIsReplaced) {
+    test::TempFolder tmp;
+    const std::string path = tmp.path("base.zem");
+    writeFileAtomic(path, "premier contenu");
+    MappedFile mapped(path);
+    writeFileAtomic(path, "second");
+    EXPECT_EQ(mapped.bytes(), "premier contenu");
+    MappedFile moved = std::move(mapped);
+    EXPECT_EQ(moved.bytes(), "premier contenu");
+    EXPECT_TRUE(mapped.bytes().empty());
+    EXPECT_EQ(MappedFile(path).bytes(), "second");
+
+    writeFileAtomic(path, "");
+    EXPECT_TRUE(MappedFile(path).bytes().empty());
+    EXPECT_EQ(errorNumberOf([&] { MappedFile absent(tmp.path("absent")); }), 53);
+}
+
 TEST(Files, CopyCrossesChunkBoundaries) {
     test::TempFolder tmp;
     std::string big(3 * (1 << 20) + 17, '\0');

@@ -113,7 +113,8 @@ TEST_F(CardWriterTest, NewCardFollowsTheCardUnderTheCaretWithTheNextFreeNumber) 
     setUp(namesDefinition(), kNames);
     // Sorted: Dupont (4), Durand (1), Martin (2); Durand is under the caret.
     const IndexLine durand = index_[2];
-    const int pos = writer().insertAfter(index_, &durand, fieldLines({"Bernard", "Eve", "5"}));
+    const int pos =
+        writer().insertAfter(index_, &durand, fieldLines({"Bernard", "Eve", "5"})).value();
     EXPECT_EQ(index_[size_t(pos)].text, "Bernard");
     EXPECT_EQ(index_[size_t(pos)].cardNumber, 5);  // 1, 2 and 4 give 5
     EXPECT_EQ(index_[size_t(pos)].positionInFile, 2);
@@ -143,7 +144,7 @@ TEST_F(CardWriterTest, CardNumbersCountTrashCardsAndNeverRepeat) {
     for (const Case& c : cases) {
         setUp(definition({fieldOf("nom", kAlphanumerique)}, {1}), c.records);
         const IndexLine* first = index_.size() > 1 ? &index_[1] : nullptr;
-        const int pos = writer().insertAfter(index_, first, fieldLines({"neuf"}));
+        const int pos = writer().insertAfter(index_, first, fieldLines({"neuf"})).value();
         EXPECT_EQ(index_[size_t(pos)].cardNumber, c.expected) << c.records;
         EXPECT_EQ(rebuilt(files_.record), index_);
     }
@@ -154,7 +155,7 @@ TEST_F(CardWriterTest, CardNumbersCountTrashCardsAndNeverRepeat) {
 TEST_F(CardWriterTest, EndLinesWithoutNumberGetTheirNumberWritten) {
     setUp(definition({fieldOf("nom", kAlphanumerique)}, {1}),
           "a\r\n\x19\r\n\x1E \r\nb\r\n\x19\r\n\x1E\r\nc\r\n\x19\r\n\x1E\x1D\r\n");
-    const int pos = writer().insertAfter(index_, &index_[1], fieldLines({"neuf"}));
+    const int pos = writer().insertAfter(index_, &index_[1], fieldLines({"neuf"})).value();
     EXPECT_EQ(index_[size_t(pos)].cardNumber, 4);
     EXPECT_EQ(readFile(files_.record),
               "a\r\n\x19\r\n\x1E 1\r\nneuf\r\n\x19\r\n\x1E 4\r\nb\r\n\x19\r\n\x1E 2\r\n"
@@ -205,7 +206,7 @@ TEST_F(CardWriterTest, ReplacedCardKeepsItsEndLineAndMovesTheCardsAfterIt) {
     setUp(namesDefinition(), kNames);
     const IndexLine durand = index_[2];
     const int pos =
-        writer().replace(index_, durand, fieldLines({"Abel", "un\r\ndeux\r\ntrois", "31"}));
+        writer().replace(index_, durand, fieldLines({"Abel", "un\r\ndeux\r\ntrois", "31"})).value();
     EXPECT_EQ(pos, 1);
     EXPECT_EQ(index_[1].cardNumber, 1);
     EXPECT_TRUE(
@@ -222,18 +223,36 @@ TEST_F(CardWriterTest, SelectionsOfTheOtherCardsStay) {
         EXPECT_EQ(index_[k].selected, index_[k].text == "Martin") << index_[k].text;
 }
 
+// The record file changed behind the index file is seen when the writer opens; a shown index
+// that no longer shows the index file's cards is seen as the card is stored, and nothing is
+// stored then.
 TEST_F(CardWriterTest, IndexThatNoLongerDescribesTheFileIsRefused) {
     setUp(namesDefinition(), kNames);
     writeFileAtomic(files_.record, kNames + "Zed\r\n\x19\r\n\r\n\x19\r\n1\r\n\x1E 7\r\n");
     EXPECT_FALSE(CardWriter::open(files_, def_, sorting_, index_).has_value());
-    setUp(namesDefinition(), kNames);
-    index_.pop_back();
-    EXPECT_FALSE(CardWriter::open(files_, def_, sorting_, index_).has_value());
+
+    for (const char* change : {"line missing", "other number", "other place"}) {
+        SCOPED_TRACE(change);
+        setUp(namesDefinition(), kNames);
+        const std::string indexBefore = readFile(files_.index);
+        if (std::string(change) == "line missing") index_.pop_back();
+        if (std::string(change) == "other number") index_[3].cardNumber = 9;
+        if (std::string(change) == "other place") index_[3].start += 1;
+        const std::vector<IndexLine> shownBefore = index_;
+        std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+        if (!w) continue;
+        EXPECT_FALSE(w->insertAfter(index_, &index_[1], fieldLines({"Neuf", "", "1"})));
+        EXPECT_EQ(readFile(files_.record), kNames);
+        EXPECT_EQ(readFile(files_.index), indexBefore);
+        EXPECT_EQ(index_, shownBefore);
+    }
 }
 
-// The places are checked in two halves at once in large files: a card out of its place is found
-// in either half, and a file whose cards are all in place is taken.
-TEST_F(CardWriterTest, ACardOutOfPlaceIsFoundInEitherHalf) {
+// The places are checked while the new files are written, in two halves at once in large files:
+// a card out of its place is found in either half, nothing is then stored (the files, the shown
+// index and the working temporary file as they were), and a file whose cards are all in place
+// takes the card.
+TEST_F(CardWriterTest, ACardOutOfPlaceIsFoundInEitherHalfAndNothingIsStored) {
     for (int parts : {1, 2}) {
         forceParallelParts(parts);
         for (const char* which : {"none", "first", "last"}) {
@@ -247,8 +266,21 @@ TEST_F(CardWriterTest, ACardOutOfPlaceIsFoundInEitherHalf) {
                                                                   : std::string::npos;
             if (endLine != std::string::npos) bytes[endLine] = 'X';
             writeFileAtomic(files_.record, bytes);
-            EXPECT_EQ(CardWriter::open(files_, def_, sorting_, index_).has_value(),
-                      endLine == std::string::npos);
+            const std::string indexBefore = readFile(files_.index);
+            const std::vector<IndexLine> shownBefore = index_;
+            for (bool creation : {true, false}) {
+                std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+                ASSERT_TRUE(w.has_value());
+                const std::optional<int> pos =
+                    creation ? w->insertAfter(index_, &index_[2], fieldLines({"Neuf", "", "1"}))
+                             : w->replace(index_, index_[2], fieldLines({"Autre", "", "2"}));
+                EXPECT_EQ(pos.has_value(), endLine == std::string::npos);
+                if (pos) break;
+                EXPECT_EQ(readFile(files_.record), bytes);
+                EXPECT_EQ(readFile(files_.index), indexBefore);
+                EXPECT_EQ(index_, shownBefore);
+                EXPECT_FALSE(std::filesystem::exists(files_.temp));
+            }
         }
     }
     forceParallelParts(0);
@@ -331,10 +363,10 @@ TEST_F(CardWriterTest, StoringRandomCardsLeavesWhatARebuildWould) {
                 const size_t k =
                     std::uniform_int_distribution<size_t>(1, index_.size() - 1)(random);
                 const IndexLine chosen = index_[k];
-                if (step % 3 == 0)
-                    writer().replace(index_, chosen, fieldLines(values));
-                else
-                    writer().insertAfter(index_, &chosen, fieldLines(values));
+                const std::optional<int> pos =
+                    step % 3 == 0 ? writer().replace(index_, chosen, fieldLines(values))
+                                  : writer().insertAfter(index_, &chosen, fieldLines(values));
+                ASSERT_TRUE(pos.has_value());
                 expectAsRebuilt();
                 if (HasFailure()) break;
             }

@@ -32,17 +32,18 @@ class RestructureTest : public WindowTest {
         start();
     }
     std::string record() { return state().slot().workingRecordFile; }
-    // The shown index is stored first, as leaving the base does: the order file then holds it.
-    // No file the rewrite made on its way is left beside the base's own.
+    // No file the rewrite made on its way is left beside the base's own, once the shown index is
+    // stored as leaving the base does (the old order file set aside goes then); the order file
+    // then holds the shown index.
     void expectFilesAgree() {
+        EXPECT_FALSE(fileLength(state().workingTempFile) >= 0);
+        w().indexOps.EcritNomCopie();
         const std::string stem = record().substr(0, record().rfind('.') + 1);
         for (const std::string& file : listFiles(FolderOf(record()))) {
             if (file.rfind(stem, 0) == 0) {
                 EXPECT_EQ(file.find('.', stem.size()), std::string::npos) << file;
             }
         }
-        EXPECT_FALSE(fileLength(state().workingTempFile) >= 0);
-        w().indexOps.EcritNomCopie();
         EXPECT_EQ(checkBase(record(), NomCompagnon(record(), "idx"), NomCompagnon(record(), "ord")),
                   std::vector<std::string>{});
     }
