@@ -124,6 +124,12 @@ class TempFile {
 
     void append(const char* data, std::size_t size) {
         if (size > 0 && std::fwrite(data, 1, size, file_) != size) throw errorFor(errno, name_);
+        written_ += size;
+        if (written_ - writebackFrom_ >= kWritebackStep) {
+            if (std::fflush(file_) != 0) throw errorFor(errno, name_);
+            startWriteback(writebackFrom_, written_ - writebackFrom_);
+            writebackFrom_ = written_;
+        }
     }
 
     // A write at a place of the file, beside the stream of append(): never mixed with it.
@@ -134,6 +140,8 @@ class TempFile {
         append(data, size);
 #else
         int fd = fileno(file_);
+        const std::int64_t from = offset;
+        const std::size_t written = size;
         while (size > 0) {
             ssize_t n = pwrite(fd, data, size, static_cast<off_t>(offset));
             if (n < 0 && errno == EINTR) continue;
@@ -142,6 +150,7 @@ class TempFile {
             size -= static_cast<std::size_t>(n);
             offset += n;
         }
+        if (written >= kWritebackStep) startWriteback(from, written);
 #endif
     }
 
@@ -172,10 +181,25 @@ class TempFile {
     }
 
   private:
+    // The disk starts taking the bytes written so far in steps of this size while more are
+    // written, rather than all of them at the flush.
+    static constexpr std::size_t kWritebackStep = std::size_t(1) << 20;
+
+    // Starts writing [from, from + bytes) to the disk without waiting for it, where the system
+    // allows it; the flush still waits for every byte.
+    void startWriteback([[maybe_unused]] std::int64_t from, [[maybe_unused]] std::size_t bytes) {
+#ifdef __linux__
+        sync_file_range(fileno(file_), static_cast<off64_t>(from), static_cast<off64_t>(bytes),
+                        SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+
     std::string name_;
     fs::path target_;
     fs::path temp_;
     std::FILE* file_ = nullptr;
+    std::size_t written_ = 0;        // by append()
+    std::size_t writebackFrom_ = 0;  // what append() wrote before this is on its way to the disk
     bool committed_ = false;
 #ifdef _WIN32
     std::mutex mutex_;
