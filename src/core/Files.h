@@ -80,7 +80,7 @@ class AtomicFileWriter {
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void write(std::string_view bytes) {
-        if (bytes.size() >= kSpillSize) return writeThrough(bytes);
+        if (bytes.size() >= kThroughSize) return writeThrough(bytes);
         buffer_.append(bytes);
         if (buffer_.size() >= kSpillSize) spill();
     }
@@ -97,6 +97,8 @@ class AtomicFileWriter {
 
   private:
     static constexpr std::size_t kSpillSize = 1 << 20;
+    // Bytes given this many at once are not gathered first.
+    static constexpr std::size_t kThroughSize = 1 << 15;
     struct Temp;
     void spill();
     // Large bytes go to the temporary file straight from where they are.

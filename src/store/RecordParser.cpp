@@ -112,18 +112,4 @@ std::int32_t RecordParser::cardNumberOf(std::string_view endLine) const {
     return endLineNumber(endLine).value_or(cardsRead_);
 }
 
-std::optional<std::int32_t> endLineNumber(std::string_view endLine) {
-    size_t i = 2;
-    while (i < endLine.size() && endLine[i] == ' ') ++i;
-    std::int64_t number = 0;
-    bool digits = false;
-    for (; i < endLine.size() && endLine[i] >= '0' && endLine[i] <= '9'; ++i) {
-        number = number * 10 + (endLine[i] - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-        digits = true;
-    }
-    if (!digits) return std::nullopt;
-    return static_cast<std::int32_t>(number);
-}
-
 }  // namespace zemal

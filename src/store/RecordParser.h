@@ -3,6 +3,7 @@
 // ends the card. Fed one line at a time, so a large file never needs to be held whole.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,8 +51,20 @@ class RecordParser {
 
 // The number of a card end line as the record reader reads it: the digits from its third
 // character, spaces skipped. None when there are none or too many: the card's position is then
-// its number.
-std::optional<std::int32_t> endLineNumber(std::string_view endLine);
+// its number. Inline: it runs for every card of a file rewritten.
+inline std::optional<std::int32_t> endLineNumber(std::string_view endLine) {
+    size_t i = 2;
+    while (i < endLine.size() && endLine[i] == ' ') ++i;
+    std::int64_t number = 0;
+    bool digits = false;
+    for (; i < endLine.size() && endLine[i] >= '0' && endLine[i] <= '9'; ++i) {
+        number = number * 10 + (endLine[i] - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+        digits = true;
+    }
+    if (!digits) return std::nullopt;
+    return static_cast<std::int32_t>(number);
+}
 
 // Cuts the next line out of `bytes` from `pos` (CR LF, CR or LF end a line). False at the end.
 bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line, int& lineEndBytes);

@@ -33,8 +33,11 @@ struct CardsBefore {
 class CardOutput {
   public:
     explicit CardOutput(AtomicFileWriter& file) : file_(&file) {}
-    // Held in memory, with room for `expected` bytes.
-    explicit CardOutput(size_t expected) { memory_.reserve(expected); }
+    // Held in memory, in `room` made ready for `expected` bytes.
+    CardOutput(std::string room, size_t expected) : memory_(std::move(room)) {
+        memory_.clear();
+        memory_.reserve(expected);
+    }
     void write(std::string_view bytes) {
         if (bytes.size() > kRoom - used_) {
             pass();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/KeptBuffers.h"
 #include "index/TriPar.h"
 
 namespace zemal {
@@ -68,6 +69,7 @@ ReshapedIndex::ReshapedIndex(std::int32_t cardsInFile, const BaseDefinition& bef
     }
     first_.possible = possible;
     if (!possible) return;
+    first_.takeKept(Kept::FirstPrints, Kept::FirstRecords);
     first_.prints.reserve(size_t(cardsInFile));
     first_.idxRecords.reserve(size_t(cardsInFile + 1) * kIdxRecordSize);
     first_.idxRecords.assign(kIdxRecordSize, '\0');  // the header, written last
@@ -79,10 +81,31 @@ CardWatch& ReshapedIndex::secondPart() {
     second_.emplace(*this);
     second_->possible = first_.possible;
     if (second_->possible) {
+        second_->takeKept(Kept::SecondPrints, Kept::SecondRecords);
         second_->prints.reserve(size_t(cardsInFile_));
         second_->idxRecords.reserve(size_t(cardsInFile_) * kIdxRecordSize);
     }
     return *second_;
+}
+
+ReshapedIndex::~ReshapedIndex() {
+    first_.giveKept();
+    if (second_) second_->giveKept();
+}
+
+void ReshapedIndex::Part::takeKept(Kept prints, Kept records) {
+    printsKind_ = prints;
+    recordsKind_ = records;
+    this->prints = KeptBuffers<std::vector<std::uint64_t>>::take(prints);
+    idxRecords = KeptBuffers<std::string>::take(records);
+    kept_ = true;
+}
+
+void ReshapedIndex::Part::giveKept() {
+    if (!kept_) return;
+    kept_ = false;
+    KeptBuffers<std::vector<std::uint64_t>>::give(printsKind_, std::move(prints));
+    KeptBuffers<std::string>::give(recordsKind_, std::move(idxRecords));
 }
 
 void ReshapedIndex::Part::see(const CardSeen& card) {
@@ -110,8 +133,14 @@ void ReshapedIndex::Part::see(const CardSeen& card) {
 // The places of the second part's cards move by the new bytes before them.
 void ReshapedIndex::joinSecondPart(std::int32_t cards, std::int64_t bytes) {
     if (!second_) return;
-    const Part later = std::move(*second_);
-    second_.reset();
+    struct Done {
+        std::optional<Part>& part;
+        ~Done() {
+            part->giveKept();
+            part.reset();
+        }
+    } done{second_};
+    const Part& later = *second_;
     first_.possible = first_.possible && later.possible && first_.prints.size() == size_t(cards);
     if (!first_.possible) return;
     first_.prints.insert(first_.prints.end(), later.prints.begin(), later.prints.end());

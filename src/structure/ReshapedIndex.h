@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/KeptBuffers.h"
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
 #include "structure/CardPlan.h"
@@ -25,6 +26,7 @@ class ReshapedIndex : public CardObserver {
     // layout `after` by `plan`, its index sorted when `sorting`.
     ReshapedIndex(std::int32_t cardsInFile, const BaseDefinition& before,
                   const BaseDefinition& after, const CardPlan& plan, bool sorting);
+    ~ReshapedIndex() override;
     ReshapedIndex(const ReshapedIndex&) = delete;
     ReshapedIndex& operator=(const ReshapedIndex&) = delete;
 
@@ -90,6 +92,9 @@ class ReshapedIndex : public CardObserver {
       public:
         explicit Part(const ReshapedIndex& index) : index_(index) {}
         void see(const CardSeen& card) override;
+        // The buffers below come from those kept between rewrites, and go back to them.
+        void takeKept(Kept prints, Kept records);
+        void giveKept();
 
         std::vector<std::uint64_t> prints;  // by position - 1; 0 for a card in the trash
         std::string idxRecords;             // the first part's begins with the header's place
@@ -99,6 +104,9 @@ class ReshapedIndex : public CardObserver {
 
       private:
         const ReshapedIndex& index_;
+        Kept printsKind_ = Kept::FirstPrints;
+        Kept recordsKind_ = Kept::FirstRecords;
+        bool kept_ = false;
     };
 
     struct KeyPart {

@@ -1,5 +1,5 @@
-// Rewriting the cards of a base when its field list changes. The record file is read in large
-// blocks and cut into cards, each card into field blocks; a card laid out as the program writes
+// Rewriting the cards of a base when its field list changes. The record file is read in place,
+// a block at a time, and cut into cards, each card into field blocks; a card laid out as the program writes
 // it is rebuilt from its own bytes, its blocks copied whole in their new order. Any other card
 // (a missing value, a value cut short, lines beyond its fields, line ends other than CR LF) is
 // read value by value as the record reader reads it and written anew, so that every card comes
