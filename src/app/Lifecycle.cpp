@@ -7,6 +7,7 @@
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Numbers.h"
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/Text.h"
 
@@ -169,6 +170,7 @@ void Lifecycle::QuitProgram() {
 
 // The session marker goes with the working files: the run ended normally.
 void Lifecycle::emptyWorkingFolder() {
+    waitForBackground();
     for (const std::string& file : listFiles(w_.state.workingFolder)) deleteFile(file);
 }
 

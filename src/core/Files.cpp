@@ -532,6 +532,12 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     return *this;
 }
 
+void releaseInBackground(MappedFile file) {
+    if (file.bytes().empty()) return;
+    auto held = std::make_shared<MappedFile>(std::move(file));
+    runInBackground([held = std::move(held)]() mutable { held.reset(); });
+}
+
 struct AtomicSectionWriter::Temp {
     explicit Temp(std::string_view path) : file(path) {}
     TempFile file;

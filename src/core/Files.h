@@ -137,6 +137,10 @@ class MappedFile {
     std::string read_;  // the bytes where the file is not mapped
 };
 
+// The mapping goes on a background thread (runInBackground): where the file has been replaced
+// meanwhile, dropping the last hold on its bytes frees them, which takes a while for a large file.
+void releaseInBackground(MappedFile file);
+
 // Builds a file whose parts are written at their places by several threads at once, then
 // replaces the target atomically on commit(); nothing is written to the target before.
 class AtomicSectionWriter {

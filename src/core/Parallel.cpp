@@ -1,8 +1,11 @@
 #include "core/Parallel.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 #ifdef __linux__
@@ -14,6 +17,83 @@ namespace zemal {
 
 namespace {
 std::atomic<int> forcedParts{0};
+
+// The background thread and its tasks; the thread ends once every task given has run, when the
+// program ends.
+class Background {
+  public:
+    ~Background() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void add(std::function<void()> task) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            tasks_.push_back(std::move(task));
+            if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
+        }
+        wake_.notify_all();
+    }
+
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return tasks_.empty() && !running_; });
+    }
+
+  private:
+    void work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty()) return;
+            std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            running_ = true;
+            lock.unlock();
+            try {
+                task();
+            } catch (...) {
+            }
+            task = nullptr;
+            lock.lock();
+            running_ = false;
+            if (tasks_.empty()) done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<std::function<void()>> tasks_;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Background& background() {
+    static Background b;
+    return b;
+}
+}  // namespace
+
+void runInBackground(std::function<void()> task) {
+    if (std::thread::hardware_concurrency() < 2) {
+        try {
+            task();
+        } catch (...) {
+        }
+        return;
+    }
+    background().add(std::move(task));
+}
+
+void waitForBackground() {
+    background().wait();
 }
 
 void forceParallelParts(int parts) {

@@ -21,6 +21,13 @@ void forceParallelParts(int parts);
 // returns when all have ended, then rethrows the first failure, in the order of the tasks.
 void runInParallel(const std::vector<std::function<void()>>& tasks);
 
+// Work nobody waits for, run in the order given on a thread of its own (started with the first
+// task): what a finished command leaves to free or remove, so that the command ends sooner. A
+// failure of such a task is dropped. With a single core, the task runs at once.
+void runInBackground(std::function<void()> task);
+// Returns once every task given so far has run.
+void waitForBackground();
+
 // Readies the memory pages of [begin, begin + bytes) for writing, where the system can, so that
 // the thread that fills them later does not stop at each new page. Called from another thread,
 // it takes that wait off the filling thread.

@@ -72,6 +72,10 @@ CardWriter::CardWriter(const CardFiles& files, const BaseDefinition& def, bool s
       idxBytes_(std::move(idxBytes)),
       record_(std::move(record)) {}
 
+CardWriter::~CardWriter() {
+    releaseInBackground(std::move(record_));
+}
+
 // The record file is only mapped here: its cards, and the shown index, are checked against the
 // index file while the new files are written (storeFiles).
 std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDefinition& def,

@@ -37,6 +37,10 @@ class CardWriter {
     // header): the caller rebuilds the index first.
     static std::optional<CardWriter> open(const CardFiles& files, const BaseDefinition& def,
                                           bool sorting, std::vector<IndexLine>& index);
+    // The old record file, replaced, is let go on a background thread.
+    ~CardWriter();
+    CardWriter(CardWriter&&) = default;
+    CardWriter& operator=(CardWriter&&) = default;
 
     // Stores a new card right after `after`, or after the last card of the file when `after` is
     // no card of it (or null). Its number is one above the larger of the number of cards in the

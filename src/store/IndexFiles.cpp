@@ -202,7 +202,10 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
 }
 
 void setOrderFileAside(std::string_view path) {
-    if (fileLength(path) >= 0) renameFile(path, std::string(path) + kAside);
+    if (fileLength(path) < 0) return;
+    std::string aside = std::string(path) + kAside;
+    renameFile(path, aside);
+    runInBackground([aside = std::move(aside)] { deleteFile(aside); });
 }
 
 std::optional<IdxHeader> readIdxHeader(std::string_view path) {

@@ -81,9 +81,9 @@ void writeIdxFile(std::string_view path, const IdxFile& f);
 void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<IndexLine>& lines,
                   bool withSelection);
 
-// An order file no longer to be trusted is renamed aside, which is quick, rather than removed,
-// which takes a while for a large file: the copy aside goes when an order file is next written
-// in its place (writeOrdFile), or with the working folder.
+// An order file no longer to be trusted is renamed aside, which is quick, and removed on a
+// background thread, which takes a while for a large file (or when an order file is next
+// written in its place, writeOrdFile, whichever comes first).
 void setOrderFileAside(std::string_view path);
 
 // Reading. The header alone, or nothing when the file is missing or shorter than one record.

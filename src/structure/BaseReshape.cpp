@@ -49,7 +49,8 @@ BaseReshape::~BaseReshape() {
 }
 
 // The shown index is moved here, while the new cards are flushed: should they not take their
-// place, it is built again from the cards that stay (restoreShownIndex).
+// place, it is built again from the cards that stay (restoreShownIndex). The new index file is
+// written and flushed while the lines move, and dropped if they cannot.
 void BaseReshape::flushBeside(std::int64_t length, std::string_view definitionText) {
     const std::string& record = w_.state.slot().workingRecordFile;
     std::vector<NewFileBytes> files;
@@ -58,18 +59,23 @@ void BaseReshape::flushBeside(std::int64_t length, std::string_view definitionTe
         definitionReady = readyName(NomCompagnon(record, "def"));
         files.push_back({definitionReady, definitionText});
     }
+    Window::ProcScope scope(w_, "InitIndex");
+    linesMoved_ = length >= 3;
+    const bool carried = linesMoved_ && index_.mayMoveLines(w_.state.index);
     std::string indexReady;
-    {
-        Window::ProcScope scope(w_, "InitIndex");
-        linesMoved_ = length >= 3;
-        if (linesMoved_ && index_.moveLines(w_.state.index)) {
-            indexReady = readyName(NomCompagnon(record, "idx"));
-            files.push_back({indexReady, index_.indexFile(length)});
-        }
+    if (carried) {
+        indexReady = readyName(NomCompagnon(record, "idx"));
+        files.push_back({indexReady, index_.indexFile(length)});
     }
     definitionReady_ = definitionReady;
     indexReady_ = indexReady;
-    replaceFilesAtomic(files);
+    bool moved = false;
+    runInParallel({[&] { moved = carried && index_.moveLines(w_.state.index); },
+                   [&] { replaceFilesAtomic(files); }});
+    if (!moved && !indexReady_.empty()) {
+        deleteFile(indexReady_);
+        indexReady_.clear();
+    }
     length_ = length;
 }
 

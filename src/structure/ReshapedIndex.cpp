@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/KeptBuffers.h"
+#include "core/Parallel.h"
 #include "index/TriPar.h"
 
 namespace zemal {
@@ -17,6 +18,9 @@ constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::m
 // The shown lines are sorted, so the cards they name lie anywhere: the card of a line this far
 // ahead is fetched early.
 constexpr size_t kLookAhead = 8;
+
+// Below this many lines in each half, checking the lines in two halves gains nothing.
+constexpr size_t kMinPartLines = 20000;
 
 // A signed 32-bit little-endian number of the index file (IndexFiles.h).
 char* put32(char* at, std::int32_t v) {
@@ -177,16 +181,36 @@ void ReshapedIndex::addText(Fingerprint& print, const CardSeen& card) const {
     }
 }
 
+bool ReshapedIndex::mayMoveLines(const std::vector<IndexLine>& shown) const {
+    return first_.possible && first_.prints.size() == size_t(cardsInFile_) &&
+           shown.size() == size_t(first_.inUse) + 1;
+}
+
 // Each card is named by one line at most: a card named twice leaves another one unnamed, which
-// the count of the cards in use then tells.
+// the count of the cards in use then tells. A large index is checked in two halves at once, each
+// marking the cards it names: no card may be named by both.
 bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown) const {
+    if (!mayMoveLines(shown)) return false;
+    const size_t lines = shown.size() - 1;
+    const int parts = parallelParts(lines, kMinPartLines);
+    const size_t words = (first_.prints.size() + 63) / 64;
+    std::vector<std::vector<std::uint64_t>> named(size_t(parts),
+                                                  std::vector<std::uint64_t>(words, 0));
+    if (parts == 1) return moveLines(shown, 1, shown.size(), named[0]);
+    bool moved[2] = {false, false};
+    runInParallel({[&] { moved[0] = moveLines(shown, 1, 1 + lines / 2, named[0]); },
+                   [&] { moved[1] = moveLines(shown, 1 + lines / 2, shown.size(), named[1]); }});
+    if (!moved[0] || !moved[1]) return false;
+    for (size_t w = 0; w < words; ++w)
+        if ((named[0][w] & named[1][w]) != 0) return false;
+    return true;
+}
+
+bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown, size_t from, size_t to,
+                              std::vector<std::uint64_t>& named) const {
     const std::vector<std::uint64_t>& prints = first_.prints;
-    if (!first_.possible || prints.size() != size_t(cardsInFile_) ||
-        shown.size() != size_t(first_.inUse) + 1)
-        return false;
-    std::vector<bool> named(prints.size(), false);
-    for (size_t k = 1; k < shown.size(); ++k) {
-        if (k + kLookAhead < shown.size()) {
+    for (size_t k = from; k < to; ++k) {
+        if (k + kLookAhead < to) {
             const auto ahead = static_cast<size_t>(shown[k + kLookAhead].positionInFile);
             if (ahead >= 1 && ahead <= prints.size()) {
                 prefetch(&prints[ahead - 1]);
@@ -195,8 +219,11 @@ bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown) const {
         }
         IndexLine& line = shown[k];
         const auto p = static_cast<size_t>(line.positionInFile);
-        if (p < 1 || p > prints.size() || named[p - 1]) return false;
-        named[p - 1] = true;
+        if (p < 1 || p > prints.size()) return false;
+        const std::uint64_t bit = std::uint64_t(1) << ((p - 1) % 64);
+        std::uint64_t& word = named[(p - 1) / 64];
+        if ((word & bit) != 0) return false;
+        word |= bit;
         Fingerprint print(line.start, line.numberPosition);
         print.add(line.text);
         if (prints[p - 1] != print.value()) return false;

@@ -41,6 +41,8 @@ class ReshapedIndex : public CardObserver {
     // Otherwise returns false, some lines maybe moved: the index is to be built again. Places and
     // texts are compared by 64-bit fingerprints.
     bool moveLines(std::vector<IndexLine>& shown) const;
+    // False when moveLines surely fails: told from the counts alone.
+    bool mayMoveLines(const std::vector<IndexLine>& shown) const;
 
     // The bytes of the index file of the new record file of `length` bytes, once the lines are
     // moved.
@@ -85,6 +87,10 @@ class ReshapedIndex : public CardObserver {
     };
     // The index text of a card in the new layout, told from its old lines.
     void addText(Fingerprint& print, const CardSeen& card) const;
+    // moveLines for the lines [from, to) of `shown`, marking in `named` (a bit by position) the
+    // cards they name.
+    bool moveLines(std::vector<IndexLine>& shown, size_t from, size_t to,
+                   std::vector<std::uint64_t>& named) const;
 
     // What the cards of one part of the rewrite tell; on cache lines of its own, as each part
     // is seen by its own thread.

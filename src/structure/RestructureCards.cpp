@@ -125,7 +125,7 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
                       const std::function<void(std::int64_t)>& besideFlush) {
     std::int32_t cards = 0;
     {
-        const MappedFile mapped(recordFile);
+        MappedFile mapped(recordFile);
         const std::string_view file = mapped.bytes();
         const auto length = static_cast<std::int64_t>(file.size());
         const std::int64_t cut = parallelParts(file.size(), kMinPartBytes) == 2
@@ -157,6 +157,7 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
         KeptBuffers<std::string>::give(Kept::ReshapeTail, std::move(tail));
         // The definition and index files follow in the same folder; their caller syncs it.
         out.commit(AtomicFileWriter::FolderSync::ByCaller);
+        releaseInBackground(std::move(mapped));
     }
     return cards;
 }

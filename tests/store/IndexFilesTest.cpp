@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "store/TempFolder.h"
 
 namespace zemal {
@@ -73,6 +74,31 @@ TEST(IndexFiles, FilesReadBackWhatWasWritten) {
     writeOrdFile(ord, OrdHeader{99, 2, 40, false}, kOrdLines, false);
     EXPECT_EQ(readOrdHeader(ord)->lineCount, 1);
     EXPECT_FALSE(readOrdFile(ord, 40)->lines[0].selected);
+}
+
+// An order file set aside is no longer found under its name at once; its bytes go in the
+// background, or when an order file is written in its place, and nothing else is touched.
+TEST(IndexFiles, AnOrderFileSetAsideGoes) {
+    test::TempFolder dir;
+    const std::string ord = dir.file("base.ord");
+    for (bool writtenAgain : {false, true}) {
+        writeOrdFile(ord, kOrdHeader, kOrdLines, true);
+        writeFileAtomic(dir.file("base.zem"), "fiches");
+        setOrderFileAside(ord);
+        EXPECT_EQ(fileLength(ord), -1);
+        if (writtenAgain) {
+            writeOrdFile(ord, kOrdHeader, kOrdLines, true);
+            EXPECT_EQ(readOrdFile(ord, 40)->lines, kOrdLines);
+        }
+        waitForBackground();
+        EXPECT_EQ(fileLength(ord + ".ancien"), -1);
+        EXPECT_EQ(fileLength(ord), writtenAgain ? 2 * kOrdRecordSize : -1);
+        EXPECT_EQ(readFile(dir.file("base.zem")), "fiches");
+    }
+    setOrderFileAside(ord);  // written again above
+    setOrderFileAside(ord);  // none: nothing to do
+    waitForBackground();
+    EXPECT_EQ(fileLength(ord), -1);
 }
 
 TEST(IndexFiles, BadIdxFilesGiveNothing) {

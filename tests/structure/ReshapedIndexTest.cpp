@@ -191,21 +191,28 @@ TEST_F(ReshapedIndexTest, ACardOutOfLayoutIsNotCarried) {
 
 // An index that no longer describes the file (a card stored since, a key changed without the
 // index being built again) is never carried.
+// A line changed, moved or missing, or a card named by two lines (in one half of the index or
+// one in each half when it is checked in two), leaves the index to be built again.
 TEST_F(ReshapedIndexTest, AStaleIndexIsNotCarried) {
     writeFileAtomic(files.record, randomRecords(3, 20));
     const Case c = cases()[0];
     std::int32_t cards = 0;
     const std::vector<IndexLine> fresh = shownIndex(c.before, true, cards);
-    for (int stale = 0; stale < 3; ++stale) {
-        std::vector<IndexLine> shown = fresh;
-        if (stale == 0) shown[1].text += "x";
-        if (stale == 1) shown[2].start += 1;
-        if (stale == 2) shown.pop_back();
-        ReshapedIndex carried(cards, c.before, c.after, c.plan, true);
-        writeFileAtomic(files.record, randomRecords(3, 20));
-        reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
-                          DateTime{}, &carried);
-        EXPECT_FALSE(carried.moveLines(shown)) << "stale " << stale;
+    for (int parts : {1, 2}) {
+        forceParallelParts(parts);
+        for (int stale = 0; stale < 5; ++stale) {
+            std::vector<IndexLine> shown = fresh;
+            if (stale == 0) shown[1].text += "x";
+            if (stale == 1) shown[2].start += 1;
+            if (stale == 2) shown.pop_back();
+            if (stale == 3) shown[2] = shown[1];
+            if (stale == 4) shown.back() = shown[1];
+            ReshapedIndex carried(cards, c.before, c.after, c.plan, true);
+            writeFileAtomic(files.record, randomRecords(3, 20));
+            reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
+                              DateTime{}, &carried);
+            EXPECT_FALSE(carried.moveLines(shown)) << "stale " << stale << ", " << parts << " parts";
+        }
     }
 }
 
