@@ -122,7 +122,10 @@ size_t RecordReshaper::take(std::string_view bytes, bool atEof, std::int64_t off
         size_t at = pos;
         bool ended = false;
         while (at < bytes.size() && !ended) {
-            if (!cutLine(bytes, controls_, at, atEof, line)) return pos;
+            if (!cutLine(bytes, controls_, at, atEof, line)) {
+                flushSpan();
+                return pos;
+            }
             if (!line.crlf && line.kind != LineKind::kCardEnd) regular_ = false;
             switch (line.kind) {
                 case LineKind::kProtection:
@@ -141,10 +144,14 @@ size_t RecordReshaper::take(std::string_view bytes, bool atEof, std::int64_t off
             at = line.next;
         }
         // Lines after the last card end line: no card is made of them.
-        if (!ended) return atEof ? bytes.size() : pos;
+        if (!ended) {
+            flushSpan();
+            return atEof ? bytes.size() : pos;
+        }
         endCard(bytes, pos, line, offset);
         pos = at;
     }
+    flushSpan();
     return pos;
 }
 
@@ -158,6 +165,21 @@ bool RecordReshaper::mergeFitsBlocks() const {
     return true;
 }
 
+// An end line written as the rewrite writes one: character 30, the status, the number without a
+// leading zero (nor space), all of the line. `number` takes the number.
+bool RecordReshaper::writtenAsIs(std::string_view text, std::int32_t& number) {
+    if (text.size() < 3 || text.size() > 12 || (text[2] == '0' && text.size() > 3)) return false;
+    std::int64_t n = 0;
+    for (size_t i = 2; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n > std::numeric_limits<std::int32_t>::max()) return false;
+    number = static_cast<std::int32_t>(n);
+    return true;
+}
+
 void RecordReshaper::endCard(std::string_view bytes, size_t cardBegin, const Line& endLine,
                              std::int64_t offset) {
     if (field_ != before_.fieldCount() + 1 || open_ || !mergeFitsBlocks()) regular_ = false;
@@ -165,29 +187,33 @@ void RecordReshaper::endCard(std::string_view bytes, size_t cardBegin, const Lin
     CardSeen& seen = seen_;
     seen.position = ++cards_;
     seen.status = text.size() >= 2 ? text[1] : ' ';
-    const std::optional<std::int32_t> number = endLineNumber(text);
-    seen.cardNumber = number ? *number : seen.position + cardsBefore().cards;
     seen.oldStart = oldCardStart_;
     seen.oldNumberPosition = offset + static_cast<std::int64_t>(endLine.begin) + 3;
     seen.newStart = newCardStart_;
     seen.regular = regular_;
-    char end[24] = {kCardEnd, seen.status};
-    char* last = std::to_chars(end + 2, end + sizeof end - 2, seen.cardNumber).ptr;
-    *last++ = '\r';
-    *last++ = '\n';
-    const std::string_view endText(end, size_t(last - end));
-    if (regular_) {
+    std::int32_t number = 0;
+    if (regular_ && endLine.crlf && writtenAsIs(text, number)) {
+        // The end line is already as it would be written: copied with the blocks before it.
+        seen.cardNumber = number;
         writeBlocks(bytes);
         seen.newNumberPosition = written_ + 3;
-        // An end line already written as it would be is copied with the blocks before it.
-        if (bytes.substr(endLine.begin, endLine.next - endLine.begin) == endText)
-            copy(bytes, endLine.begin, endLine.next);
-        else
-            put(endText);
-        flushSpan();
+        copy(bytes, endLine.begin, endLine.next);
     } else {
-        writeValues(bytes.substr(cardBegin, endLine.next - cardBegin), endText);
-        seen.newNumberPosition = written_ - static_cast<std::int64_t>(endText.size()) + 3;
+        const std::optional<std::int32_t> read = endLineNumber(text);
+        seen.cardNumber = read ? *read : seen.position + cardsBefore().cards;
+        char end[24] = {kCardEnd, seen.status};
+        char* last = std::to_chars(end + 2, end + sizeof end - 2, seen.cardNumber).ptr;
+        *last++ = '\r';
+        *last++ = '\n';
+        const std::string_view endText(end, size_t(last - end));
+        if (regular_) {
+            writeBlocks(bytes);
+            seen.newNumberPosition = written_ + 3;
+            put(endText);
+        } else {
+            writeValues(bytes.substr(cardBegin, endLine.next - cardBegin), endText);
+            seen.newNumberPosition = written_ - static_cast<std::int64_t>(endText.size()) + 3;
+        }
     }
     if (watch_ != nullptr) {
         seen.bytes_ = bytes.data();

@@ -112,6 +112,7 @@ class alignas(64) RecordReshaper {
     void cutFieldEndLine(const Line& line);
     void meetProtection(std::string_view line);
     bool mergeFitsBlocks() const;
+    static bool writtenAsIs(std::string_view text, std::int32_t& number);
     void endCard(std::string_view bytes, size_t cardBegin, const Line& endLine,
                  std::int64_t offset);
     void writeBlocks(std::string_view bytes);
@@ -146,7 +147,7 @@ class alignas(64) RecordReshaper {
     std::optional<CardsBefore> cardsBefore_;
     RecordParser parser_;  // reads the cards that are not rebuilt from their blocks
     std::vector<std::string> newValueLines_;  // by new field: the lines of a new field's value
-    std::vector<bool> multiLine_;             // by old field
+    std::vector<char> multiLine_;             // by old field
     bool blocksFit_ = false;
     bool protectionWritten_ = false;
     std::int32_t cards_ = 0;

@@ -206,8 +206,12 @@ class RandomRecords {
         }
         if (odd && chance(4)) text += "en trop" + end();
         const char status = chance(5) ? '\x1D' : ' ';
+        // Numbers written otherwise than the rewrite writes them, in cards of any layout.
         const std::string number = chance(8)          ? ""
                                    : odd && chance(3) ? " 0" + std::to_string(n) + " x"
+                                   : chance(12)       ? "0" + std::to_string(n)
+                                   : chance(12)       ? " " + std::to_string(n)
+                                   : chance(12)       ? std::to_string(n) + " x"
                                                       : std::to_string(n);
         return text + '\x1E' + status + number + (chance(50) ? "\n" : "\r\n");
     }
