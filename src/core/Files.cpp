@@ -239,7 +239,7 @@ void writeFileAtomic(std::string_view path, std::string_view bytes) {
     temp.commit();
 }
 
-void replaceFilesAtomic(const std::vector<NewFileBytes>& files) {
+void replaceFilesAtomic(const std::vector<NewFileBytes>& files, FolderSync sync) {
     std::vector<std::unique_ptr<TempFile>> temps;
     std::vector<std::function<void()>> writes;
     for (const NewFileBytes& f : files) {
@@ -259,7 +259,8 @@ void replaceFilesAtomic(const std::vector<NewFileBytes>& files) {
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     }
-    for (const fs::path& folder : folders) syncFolder(folder);
+    if (sync == FolderSync::Now)
+        for (const fs::path& folder : folders) syncFolder(folder);
 }
 
 void copyFileAtomic(std::string_view from, std::string_view to) {
@@ -281,6 +282,10 @@ void copyFileAtomic(std::string_view from, std::string_view to) {
 
 void syncFolderOf(std::string_view path) {
     syncFolder(resolvePath(path).parent_path());
+}
+
+void syncFolderInBackground(std::string_view path) {
+    runInBackground([folder = resolvePath(path).parent_path()] { syncFolder(folder); });
 }
 
 bool deleteFile(std::string_view path) {

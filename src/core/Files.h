@@ -20,6 +20,10 @@ std::string readFile(std::string_view path);
 // Atomic replacement of `path` by `bytes`; throws ZemalError 61 (disk full), 70 or 75.
 void writeFileAtomic(std::string_view path, std::string_view bytes);
 
+// Whether a function that renames files makes the renames durable itself (Now), or leaves it
+// to its caller, who syncs the folder once after several (syncFolderOf).
+enum class FolderSync { Now, ByCaller };
+
 // A file to replace: its new bytes, and where they are written before they replace it (empty:
 // beside it, under a name of their own).
 struct NewFileBytes {
@@ -30,13 +34,16 @@ struct NewFileBytes {
 // Replaces several files, each atomically: every new file is written complete and flushed to the
 // disk (all at once), then each is renamed over its target in the order given. A failure before
 // the renames leaves every target as it was.
-void replaceFilesAtomic(const std::vector<NewFileBytes>& files);
+void replaceFilesAtomic(const std::vector<NewFileBytes>& files, FolderSync sync = FolderSync::Now);
 
 // Atomic copy of `from` over `to`.
 void copyFileAtomic(std::string_view from, std::string_view to);
 
 // Makes the renames done in the folder of `path` durable (where the system allows it).
 void syncFolderOf(std::string_view path);
+// The same on the background thread (runInBackground), for the working files: each file renamed
+// is whole either way, only the moment the renames reach the disk is later.
+void syncFolderInBackground(std::string_view path);
 
 // Deletes a file when it exists; true when it existed and was removed.
 bool deleteFile(std::string_view path);
@@ -92,7 +99,7 @@ class AtomicFileWriter {
     void flush();
     // Puts the new file in place (flushed first if not yet). Where several files are renamed
     // one after the other, the caller may sync their folder once at the end (syncFolderOf).
-    enum class FolderSync { Now, ByCaller };
+    using FolderSync = zemal::FolderSync;
     void commit(FolderSync sync = FolderSync::Now);
 
   private:

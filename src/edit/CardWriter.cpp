@@ -331,9 +331,9 @@ CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& mov
         return Outcome::BareEndLines;
     }
     checked_ = true;
-    record.commit(AtomicFileWriter::FolderSync::ByCaller);
-    indexFile.commit(AtomicFileWriter::FolderSync::ByCaller);
-    syncFolderOf(files_.record);
+    record.commit(FolderSync::ByCaller);
+    indexFile.commit(FolderSync::ByCaller);
+    syncFolderInBackground(files_.record);
     idx_.header = move.header;
     return Outcome::Stored;
 }

@@ -1,6 +1,7 @@
 #include "structure/BaseReshape.h"
 
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "app/Window.h"
@@ -21,21 +22,32 @@ std::string readyName(const std::string& path) {
 
 }  // namespace
 
-// The order file is set aside at once.
+// The order file is set aside at once. The new definition file is written and flushed on a
+// thread of its own while the cards are rewritten.
 BaseReshape::BaseReshape(Window& w, const BaseDefinition& before, const BaseDefinition& after,
                          const CardPlan& plan, std::string_view definitionText)
     : w_(w), index_(w.state.slot().cardsInFile, before, after, plan, w.state.sortingOn) {
     AppState& s = w_.state;
     SlotState& slot = s.slot();
     setOrderFileAside(NomCompagnon(slot.workingRecordFile, "ord"));
+    if (!definitionText.empty())
+        definitionReady_ = readyName(NomCompagnon(slot.workingRecordFile, "def"));
+    std::future<void> definitionFlushed;
     try {
+        if (!definitionReady_.empty())
+            definitionFlushed = std::async(std::launch::async, [&] {
+                replaceFilesAtomic({{definitionReady_, definitionText}}, FolderSync::ByCaller);
+            });
         reshapeRecordFile(slot.workingRecordFile, s.workingTempFile, before, after, plan,
-                          Clock::now(), &index_,
-                          [&](std::int64_t length) { flushBeside(length, definitionText); });
+                          Clock::now(), &index_, [&](std::int64_t length) {
+                              flushBeside(length);
+                              if (definitionFlushed.valid()) definitionFlushed.get();
+                          });
         if (!definitionReady_.empty())
             renameFile(definitionReady_, NomCompagnon(slot.workingRecordFile, "def"));
         definitionReady_.clear();
     } catch (...) {
+        if (definitionFlushed.valid()) definitionFlushed.wait();
         for (const std::string& ready : {definitionReady_, indexReady_})
             if (!ready.empty()) deleteFile(ready);
         restoreShownIndex();
@@ -51,27 +63,19 @@ BaseReshape::~BaseReshape() {
 // The shown index is moved here, while the new cards are flushed: should they not take their
 // place, it is built again from the cards that stay (restoreShownIndex). The new index file is
 // written and flushed while the lines move, and dropped if they cannot.
-void BaseReshape::flushBeside(std::int64_t length, std::string_view definitionText) {
+void BaseReshape::flushBeside(std::int64_t length) {
     const std::string& record = w_.state.slot().workingRecordFile;
-    std::vector<NewFileBytes> files;
-    std::string definitionReady;
-    if (!definitionText.empty()) {
-        definitionReady = readyName(NomCompagnon(record, "def"));
-        files.push_back({definitionReady, definitionText});
-    }
     Window::ProcScope scope(w_, "InitIndex");
     linesMoved_ = length >= 3;
     const bool carried = linesMoved_ && index_.mayMoveLines(w_.state.index);
-    std::string indexReady;
-    if (carried) {
-        indexReady = readyName(NomCompagnon(record, "idx"));
-        files.push_back({indexReady, index_.indexFile(length)});
-    }
-    definitionReady_ = definitionReady;
-    indexReady_ = indexReady;
+    if (carried) indexReady_ = readyName(NomCompagnon(record, "idx"));
     bool moved = false;
     runInParallel({[&] { moved = carried && index_.moveLines(w_.state.index); },
-                   [&] { replaceFilesAtomic(files); }});
+                   [&] {
+                       if (carried)
+                           replaceFilesAtomic({{indexReady_, index_.indexFile(length)}},
+                                              FolderSync::ByCaller);
+                   }});
     if (!moved && !indexReady_.empty()) {
         deleteFile(indexReady_);
         indexReady_.clear();
@@ -98,7 +102,7 @@ bool BaseReshape::updateIndex() {
     renameFile(indexReady_, NomCompagnon(slot.workingRecordFile, "idx"));
     indexReady_.clear();
     // The record file, the definition and the index file have all been renamed in this folder.
-    syncFolderOf(slot.workingRecordFile);
+    syncFolderInBackground(slot.workingRecordFile);
     slot.recordedLength = length_;
     return true;
 }

@@ -36,7 +36,7 @@ class BaseReshape {
     bool updateIndex();
 
   private:
-    void flushBeside(std::int64_t length, std::string_view definitionText);
+    void flushBeside(std::int64_t length);
     void restoreShownIndex();
 
     Window& w_;
