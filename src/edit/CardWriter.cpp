@@ -334,6 +334,7 @@ CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& mov
     record.commit(FolderSync::ByCaller);
     indexFile.commit(FolderSync::ByCaller);
     syncFolderInBackground(files_.record);
+    removeOrderFileAside(files_.order);
     idx_.header = move.header;
     return Outcome::Stored;
 }

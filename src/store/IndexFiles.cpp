@@ -198,14 +198,16 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
     }
     runInParallel(tasks);
     out.commit();
-    deleteFile(std::string(path) + kAside);
+    removeOrderFileAside(path);
 }
 
 void setOrderFileAside(std::string_view path) {
-    if (fileLength(path) < 0) return;
+    if (fileLength(path) >= 0) renameFile(path, std::string(path) + kAside);
+}
+
+void removeOrderFileAside(std::string_view path) {
     std::string aside = std::string(path) + kAside;
-    renameFile(path, aside);
-    runInBackground([aside = std::move(aside)] { deleteFile(aside); });
+    if (fileLength(aside) >= 0) runInBackground([aside = std::move(aside)] { deleteFile(aside); });
 }
 
 std::optional<IdxHeader> readIdxHeader(std::string_view path) {

@@ -81,10 +81,12 @@ void writeIdxFile(std::string_view path, const IdxFile& f);
 void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<IndexLine>& lines,
                   bool withSelection);
 
-// An order file no longer to be trusted is renamed aside, which is quick, and removed on a
-// background thread, which takes a while for a large file (or when an order file is next
-// written in its place, writeOrdFile, whichever comes first).
+// An order file no longer to be trusted is renamed aside, which is quick, rather than removed,
+// which takes a while for a large file. The copy aside is removed on the background thread
+// once the command that set it aside is done (removeOrderFileAside), or when an order file is
+// next written in its place (writeOrdFile).
 void setOrderFileAside(std::string_view path);
+void removeOrderFileAside(std::string_view path);
 
 // Reading. The header alone, or nothing when the file is missing or shorter than one record.
 std::optional<IdxHeader> readIdxHeader(std::string_view path);

@@ -50,6 +50,7 @@ BaseReshape::BaseReshape(Window& w, const BaseDefinition& before, const BaseDefi
         if (definitionFlushed.valid()) definitionFlushed.wait();
         for (const std::string& ready : {definitionReady_, indexReady_})
             if (!ready.empty()) deleteFile(ready);
+        removeOrderFileAside(NomCompagnon(slot.workingRecordFile, "ord"));
         restoreShownIndex();
         throw;
     }
@@ -58,6 +59,7 @@ BaseReshape::BaseReshape(Window& w, const BaseDefinition& before, const BaseDefi
 
 BaseReshape::~BaseReshape() {
     if (!indexReady_.empty()) deleteFile(indexReady_);
+    removeOrderFileAside(NomCompagnon(w_.state.slot().workingRecordFile, "ord"));
 }
 
 // The shown index is moved here, while the new cards are flushed: should they not take their

@@ -25,7 +25,8 @@ class BaseReshape {
     // the cards, the index file in updateIndex().
     BaseReshape(Window& w, const BaseDefinition& before, const BaseDefinition& after,
                 const CardPlan& plan, std::string_view definitionText = {});
-    // Removes a new index file that did not take its place.
+    // Removes a new index file that did not take its place; the old order file set aside goes
+    // on the background thread.
     ~BaseReshape();
     BaseReshape(const BaseReshape&) = delete;
     BaseReshape& operator=(const BaseReshape&) = delete;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Parallel.h"
+
 #ifdef _WIN32
 #include <process.h>
 #else
@@ -30,6 +32,7 @@ class TempFolder {
         std::filesystem::create_directories(root_);
     }
     ~TempFolder() {
+        waitForBackground();  // files the background thread removes go first
         std::error_code ec;
         std::filesystem::permissions(root_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
@@ -51,3 +54,4 @@ class TempFolder {
 };
 
 }  // namespace zemal::test
+

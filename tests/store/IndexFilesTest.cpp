@@ -76,8 +76,8 @@ TEST(IndexFiles, FilesReadBackWhatWasWritten) {
     EXPECT_FALSE(readOrdFile(ord, 40)->lines[0].selected);
 }
 
-// An order file set aside is no longer found under its name at once; its bytes go in the
-// background, or when an order file is written in its place, and nothing else is touched.
+// An order file set aside is no longer found under its name; the copy aside goes once removed
+// (in the background) or when an order file is written in its place, and nothing else is touched.
 TEST(IndexFiles, AnOrderFileSetAsideGoes) {
     test::TempFolder dir;
     const std::string ord = dir.file("base.ord");
@@ -86,9 +86,12 @@ TEST(IndexFiles, AnOrderFileSetAsideGoes) {
         writeFileAtomic(dir.file("base.zem"), "fiches");
         setOrderFileAside(ord);
         EXPECT_EQ(fileLength(ord), -1);
+        EXPECT_EQ(fileLength(ord + ".ancien"), 2 * kOrdRecordSize);
         if (writtenAgain) {
             writeOrdFile(ord, kOrdHeader, kOrdLines, true);
             EXPECT_EQ(readOrdFile(ord, 40)->lines, kOrdLines);
+        } else {
+            removeOrderFileAside(ord);
         }
         waitForBackground();
         EXPECT_EQ(fileLength(ord + ".ancien"), -1);
@@ -97,8 +100,10 @@ TEST(IndexFiles, AnOrderFileSetAsideGoes) {
     }
     setOrderFileAside(ord);  // written again above
     setOrderFileAside(ord);  // none: nothing to do
+    removeOrderFileAside(ord);
     waitForBackground();
     EXPECT_EQ(fileLength(ord), -1);
+    EXPECT_EQ(fileLength(ord + ".ancien"), -1);
 }
 
 TEST(IndexFiles, BadIdxFilesGiveNothing) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/Parallel.h"
 #include "core/Files.h"
 #include "index/IndexBuilder.h"
 #include "store/BaseCheck.h"
@@ -65,7 +66,10 @@ class AddFieldTest : public ::testing::Test {
         std::filesystem::create_directories(folder);
         record = folder + "GENS.ZEM";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        waitForBackground();
+        std::filesystem::remove_all(folder);
+    }
 
     // The record file after a field is added at `position` of the layout `after`.
     std::string add(const std::string& bytes, const BaseDefinition& after, int position,

@@ -72,6 +72,7 @@ class ReshapedIndexTest : public ::testing::Test {
     }
     void TearDown() override {
         forceParallelParts(0);
+        waitForBackground();
         fs::remove_all(folder);
     }
 

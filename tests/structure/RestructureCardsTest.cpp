@@ -61,6 +61,7 @@ class ReshapeTest : public ::testing::Test {
     }
     void TearDown() override {
         forceParallelParts(0);
+        waitForBackground();
         fs::remove_all(folder);
     }
 

@@ -1,3 +1,4 @@
+#include "core/Parallel.h"
 #include "app/window/WindowFixture.h"
 
 #include <fstream>
@@ -30,6 +31,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
     window.reset();
+    waitForBackground();  // files the background thread removes go first
     fs::remove_all(home);
 }
 
