@@ -131,9 +131,7 @@ class MappedFile {
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
-    std::string_view bytes() const {
-        return {data_, size_};
-    }
+    std::string_view bytes() const { return {data_, size_}; }
 
   private:
     void release();

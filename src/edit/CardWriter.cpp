@@ -123,14 +123,13 @@ CardWriter::PlacesCheck CardWriter::checkPlaces() const {
     // Two halves at once; the second starts where the first one's last card ends.
     const size_t mid = count / 2;
     const auto lastEndLine = std::int64_t(idx_.records[mid - 1].numberPosition) - 3;
-    const size_t secondStart = lastEndLine < 0 ? std::string::npos
-                                               : afterCardEndLine(size_t(lastEndLine));
+    const size_t secondStart =
+        lastEndLine < 0 ? std::string::npos : afterCardEndLine(size_t(lastEndLine));
     if (secondStart == std::string::npos) return {false, false};
     PlacesCheck halves[2];
     runInParallel({[&] { halves[0] = checkPlaces(0, mid, 0); },
                    [&] { halves[1] = checkPlaces(mid, count, secondStart); }});
-    return {halves[0].right && halves[1].right,
-            halves[0].bareEndLines || halves[1].bareEndLines};
+    return {halves[0].right && halves[1].right, halves[0].bareEndLines || halves[1].bareEndLines};
 }
 
 // The records [from, to), the first card starting at `start`.
@@ -183,8 +182,7 @@ void CardWriter::numberBareEndLines(std::vector<IndexLine>& index) {
     checkLength(static_cast<std::int64_t>(numbered.size()));
     owned_ = std::move(numbered);
     numbered_ = true;
-    idx_.header.recordedLength =
-        owned_.size() < 3 ? 0 : static_cast<std::int32_t>(owned_.size());
+    idx_.header.recordedLength = owned_.size() < 3 ? 0 : static_cast<std::int32_t>(owned_.size());
     for (size_t i = 0; i < idx_.records.size(); ++i)
         putPlaces(idxBytes_.data() + (i + 1) * kIdxRecordSize, idx_.records[i].start,
                   idx_.records[i].numberPosition);
@@ -293,9 +291,9 @@ IdxHeader CardWriter::headerAfter(const Move& move, size_t length) const {
 
 // The new record file is complete in the temporary file, and the new index file beside its
 // own, both flushed, before they replace the old ones, the record file first. The order file
-// goes (aside) before them: a stored index is trusted only with its order file, so a stop before the new
-// index file is in place leaves none to be trusted, and the base is indexed anew when next shown.
-// While the new files are written and flushed, the index file is checked against the shown
+// goes (aside) before them: a stored index is trusted only with its order file, so a stop before
+// the new index file is in place leaves none to be trusted, and the base is indexed anew when next
+// shown. While the new files are written and flushed, the index file is checked against the shown
 // index and the places of the cards, and the shown index takes its new places; nothing replaces
 // the old files, and the shown index is as it was, when a check fails.
 CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& move,
@@ -312,8 +310,7 @@ CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& mov
                        record.flush();
                    },
                    [&] {
-                       described =
-                           describes(idx_, static_cast<std::int64_t>(bytes.size()), index);
+                       described = describes(idx_, static_cast<std::int64_t>(bytes.size()), index);
                        if (described) shiftShownIndex(index, move, false);
                    },
                    [&] {
@@ -337,6 +334,17 @@ CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& mov
     removeOrderFileAside(files_.order);
     idx_.header = move.header;
     return Outcome::Stored;
+}
+
+// A change stored, or refused with the files and the shown index as they were, or to be planned
+// again: the end lines are numbered first.
+CardWriter::Outcome CardWriter::store(Splice splice, Move move, std::vector<IndexLine>& index) {
+    move.header = headerAfter(move, old().size() - splice.removed + splice.inserted.size());
+    const Outcome outcome = storeFiles(splice, move, index);
+    if (outcome == Outcome::Misplaced && numbered_) shiftForNumbering(index, true);
+    if (outcome == Outcome::BareEndLines) numberBareEndLines(index);
+    if (outcome == Outcome::Stored) stored_ = std::move(splice);
+    return outcome;
 }
 
 void CardWriter::startStore() {
@@ -452,8 +460,7 @@ std::optional<int> CardWriter::insertAfter(std::vector<IndexLine>& index, const 
         splice.inserted += fieldLines;
         splice.inserted += kCardEnd;
         splice.inserted += ' ' + std::to_string(number) + kCRLF;
-        const size_t length = bytes.size() + splice.inserted.size();
-        checkLength(static_cast<std::int64_t>(length));
+        checkLength(static_cast<std::int64_t>(bytes.size() + splice.inserted.size()));
 
         const size_t endLine = at + lineBreak.size() + fieldLines.size();
         // The first card of a file starts at its first byte, a protection line included.
@@ -463,17 +470,9 @@ std::optional<int> CardWriter::insertAfter(std::vector<IndexLine>& index, const 
         move.moveFrom = size_t(position - 1);
         move.delta = static_cast<std::int64_t>(splice.inserted.size());
         move.added = IdxRecord{start, numberPosition, number, ' '};
-        move.header = headerAfter(move, length);
-        const Outcome outcome = storeFiles(splice, move, index);
-        if (outcome == Outcome::Misplaced) {
-            if (numbered_) shiftForNumbering(index, true);
-            return std::nullopt;
-        }
-        if (outcome == Outcome::BareEndLines) {
-            numberBareEndLines(index);
-            continue;
-        }
-        stored_ = std::move(splice);
+        const Outcome outcome = store(std::move(splice), std::move(move), index);
+        if (outcome == Outcome::Misplaced) return std::nullopt;
+        if (outcome == Outcome::BareEndLines) continue;
         return place(index, IndexLine{{}, start, numberPosition, position, number, false});
     }
 }
@@ -499,24 +498,15 @@ std::optional<int> CardWriter::replace(std::vector<IndexLine>& index, const Inde
         Splice splice{from, to - from, std::string(fieldLines)};
         const std::int64_t delta =
             static_cast<std::int64_t>(fieldLines.size()) - static_cast<std::int64_t>(to - from);
-        const auto length = size_t(static_cast<std::int64_t>(old().size()) + delta);
-        checkLength(static_cast<std::int64_t>(length));
+        checkLength(static_cast<std::int64_t>(old().size()) + delta);
         Move move;
         move.moveFrom = size_t(position);
         move.delta = delta;
         move.changed = *own;
         move.changed->numberPosition = static_cast<std::int32_t>(own->numberPosition + delta);
-        move.header = headerAfter(move, length);
-        const Outcome outcome = storeFiles(splice, move, index);
-        if (outcome == Outcome::Misplaced) {
-            if (numbered_) shiftForNumbering(index, true);
-            return std::nullopt;
-        }
-        if (outcome == Outcome::BareEndLines) {
-            numberBareEndLines(index);
-            continue;
-        }
-        stored_ = std::move(splice);
+        const Outcome outcome = store(std::move(splice), std::move(move), index);
+        if (outcome == Outcome::Misplaced) return std::nullopt;
+        if (outcome == Outcome::BareEndLines) continue;
         return moveTo(index, foundAt);
     }
 }

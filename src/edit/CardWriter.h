@@ -105,6 +105,7 @@ class CardWriter {
     void writeIndexFile(AtomicFileWriter& out, const Move& move);
     static void shiftShownIndex(std::vector<IndexLine>& index, const Move& move, bool undo);
     Outcome storeFiles(const Splice& splice, const Move& move, std::vector<IndexLine>& index);
+    Outcome store(Splice splice, Move move, std::vector<IndexLine>& index);
     void startStore();
     std::string storedBytes(size_t from, size_t to) const;
     std::string cardBytes(const IndexLine& line) const;
@@ -122,7 +123,7 @@ class CardWriter {
     std::string owned_;      // the record file with its end lines numbered, when they had to be
     bool numbered_ = false;  // owned_ holds the record file
     std::vector<std::int64_t> numberingShift_;  // by record: how far numbering moved the card
-    bool checked_ = false;   // the places of the cards are known right
+    bool checked_ = false;                      // the places of the cards are known right
     bool used_ = false;
     Splice stored_;  // the change made, once the card is stored
 };

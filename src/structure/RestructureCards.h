@@ -1,10 +1,10 @@
 // Rewriting the cards of a base when its field list changes. The record file is read in place,
-// a block at a time, and cut into cards, each card into field blocks; a card laid out as the program writes
-// it is rebuilt from its own bytes, its blocks copied whole in their new order. Any other card
-// (a missing value, a value cut short, lines beyond its fields, line ends other than CR LF) is
-// read value by value as the record reader reads it and written anew, so that every card comes
-// out in the regular layout. A large file is cut after a card near its middle and its two parts
-// rewritten at once, the second one's cards numbered and placed as if read after the first's.
+// a block at a time, and cut into cards, each card into field blocks; a card laid out as the
+// program writes it is rebuilt from its own bytes, its blocks copied whole in their new order. Any
+// other card (a missing value, a value cut short, lines beyond its fields, line ends other than CR
+// LF) is read value by value as the record reader reads it and written anew, so that every card
+// comes out in the regular layout. A large file is cut after a card near its middle and its two
+// parts rewritten at once, the second one's cards numbered and placed as if read after the first's.
 // The new file is built in the working temporary file, then renamed over the record file, so a
 // failure leaves the old cards whole.
 #pragma once

@@ -54,4 +54,3 @@ class TempFolder {
 };
 
 }  // namespace zemal::test
-

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/Parallel.h"
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "index/IndexBuilder.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"

@@ -212,7 +212,8 @@ TEST_F(ReshapedIndexTest, AStaleIndexIsNotCarried) {
             writeFileAtomic(files.record, randomRecords(3, 20));
             reshapeRecordFile(files.record, folder + "travail.txt", c.before, c.after, c.plan,
                               DateTime{}, &carried);
-            EXPECT_FALSE(carried.moveLines(shown)) << "stale " << stale << ", " << parts << " parts";
+            EXPECT_FALSE(carried.moveLines(shown))
+                << "stale " << stale << ", " << parts << " parts";
         }
     }
 }

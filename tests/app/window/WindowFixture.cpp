@@ -1,4 +1,3 @@
-#include "core/Parallel.h"
 #include "app/window/WindowFixture.h"
 
 #include <fstream>
@@ -6,6 +5,7 @@
 #include <sstream>
 
 #include "app/ConfigTable.h"
+#include "core/Parallel.h"
 
 namespace zemal::test {
 
