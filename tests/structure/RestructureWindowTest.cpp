@@ -7,6 +7,7 @@
 #include "app/window/WindowFixture.h"
 #include "core/Clock.h"
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
@@ -38,6 +39,7 @@ class RestructureTest : public WindowTest {
     void expectFilesAgree() {
         EXPECT_FALSE(fileLength(state().workingTempFile) >= 0);
         w().indexOps.EcritNomCopie();
+        waitForBackground();
         const std::string stem = record().substr(0, record().rfind('.') + 1);
         for (const std::string& file : listFiles(FolderOf(record()))) {
             if (file.rfind(stem, 0) == 0) {

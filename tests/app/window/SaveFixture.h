@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/WindowFixture.h"
+#include "core/Parallel.h"
 #include "core/Text.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
@@ -31,6 +32,7 @@ class SaveTest : public WindowTest {
     bool exists(const std::string& name) { return std::filesystem::exists(home + name); }
     // Files of the program folder whose name holds `part`.
     std::vector<std::string> filesWith(const std::string& part) {
+        waitForBackground();  // files it removes are gone first
         std::vector<std::string> found;
         for (const auto& e : std::filesystem::recursive_directory_iterator(home)) {
             const std::string name = e.path().filename().string();
