@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/Parallel.h"
 #include "support/QuietPlatform.h"
 
 namespace zemal::bench {
@@ -54,7 +55,10 @@ inline double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
+// The work starts once the background thread has done what earlier steps left to it (the
+// program does that between commands), so that one step is not charged with another's.
 inline double millisecondsOf(const std::function<void()>& work) {
+    waitForBackground();
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -26,6 +26,7 @@
 
 #include "BenchBase.h"
 #include "core/Files.h"
+#include "core/Parallel.h"
 #include "index/IndexBuilder.h"
 #include "index/StoredIndex.h"
 
@@ -97,7 +98,9 @@ struct Timing {
 };
 
 // `who` is RUSAGE_SELF, or RUSAGE_CHILDREN for work done by a command.
+// Each step starts once the background thread has done what earlier steps left to it.
 Timing timed(int who, const std::function<void()>& work) {
+    waitForBackground();
     double cpu = cpuSeconds(who);
     auto start = std::chrono::steady_clock::now();
     work();
