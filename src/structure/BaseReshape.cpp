@@ -70,13 +70,16 @@ void BaseReshape::flushBeside(std::int64_t length) {
     Window::ProcScope scope(w_, "InitIndex");
     linesMoved_ = length >= 3;
     const bool carried = linesMoved_ && index_.mayMoveLines(w_.state.index);
-    if (carried) indexReady_ = readyName(NomCompagnon(record, "idx"));
+    std::string_view indexBytes;
+    if (carried) {
+        indexReady_ = readyName(NomCompagnon(record, "idx"));
+        indexBytes = index_.indexFile(length);
+    }
     bool moved = false;
     runInParallel({[&] { moved = carried && index_.moveLines(w_.state.index); },
                    [&] {
                        if (carried)
-                           replaceFilesAtomic({{indexReady_, index_.indexFile(length)}},
-                                              FolderSync::ByCaller);
+                           replaceFilesAtomic({{indexReady_, indexBytes}}, FolderSync::ByCaller);
                    }});
     if (!moved && !indexReady_.empty()) {
         deleteFile(indexReady_);
