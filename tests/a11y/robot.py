@@ -1,15 +1,23 @@
 #!/usr/bin/python3
 """The accessibility robot: the real zemal window met as a screen reader meets it.
 
-It starts the program on a small base under Xvfb, inside its own D-Bus session with Qt's AT-SPI
-bridge on, and from then on knows the window only through AT-SPI (pyatspi) and the keyboard
+It starts the program on a base of 35 cards under Xvfb, inside its own D-Bus session with Qt's
+AT-SPI bridge on, and from then on knows the window only through AT-SPI (pyatspi) and the keyboard
 (xdotool): it finds the window, the buttons with their names and access keys, the text area and
-its text, then plays a short session (down the index, a card opened with Enter, back with
-Escape, a letter that finds a card, the same letter again, an access key, the quit) and checks
-after each key the events a screen reader hears: the message line's text, every time, and the
-caret's line in the text area.
+its text, then plays the key map of the text area (the arrows and the page keys, the window's top
+edge, a card opened and left, letters that find cards, Delete answered no with N and with Escape,
+the pop-up menu, key-help mode, a card entry walked field by field, and with the text box's key
+model in the window the Ctrl and Shift keys too) and checks after each key what a screen reader
+hears: the message line's text, every time; the caret's line in the text area, the line AT-SPI
+reads at the caret and its place below the lines above it; a caret move a screen reader presents
+whenever the line under the caret changed; the message box with its question and its buttons;
+the pop-up menu on an item; the dialog box met anew after the message, named after its field, its
+value the line under the caret.
 
     robot.py ZEMAL_EXECUTABLE
+
+With ZEMAL_ROBOT_KEY_MODEL=1 in the environment it also plays the keys that need the text box's
+key model in the window object (see KEY_MODEL_IN_WINDOW).
 
 Exit status 0 when everything holds, 1 on the first failure, 77 (a skip for CTest) when a tool
 it needs is missing and the CI variable is not set; in CI a missing tool is a failure.
@@ -28,9 +36,16 @@ INNER = "--inner"
 
 
 # ----------------------------------------------------------------------------------------------
-# The fixture: a base of four cards (fields "nom" and "ville") and a ZEMAL.INI that opens it.
+# The fixture: a base of 35 cards (fields "nom", "ville" and the logical "membre"), more than the
+# 30 lines of the shown window, and a ZEMAL.INI that opens it.
 
-CARDS = ["Dupont", "Martin", "Bernard", "Petit"]
+CARDS = ["Durand", "Chevalier", "Dupont", "Blanc", "Martin", "Richard", "Clement", "Michel",
+         "Laurent", "Gauthier", "Fournier", "Boyer", "Mercier", "Fontaine", "Dupuis", "Faure",
+         "Moreau", "Lefebvre", "David", "Dubois", "Girard", "Robert", "Morel", "Bernard", "Petit",
+         "Bonnet", "Guerin", "Lambert", "Roux", "Henry", "Muller", "Leroy", "Dumas", "Garnier",
+         "Vidal"]
+INDEX = sorted(CARDS)
+HEADER = " 35 fiches de ROBOT"
 
 
 def config_record(nom, valeur):
@@ -42,12 +57,12 @@ def config_record(nom, valeur):
 def write_fixture(home):
     cards = b""
     for number, name in enumerate(CARDS, 1):
-        cards += ("%s\r\n\x19\r\nville %s\r\n\x19\r\n\x1e %d\r\n" % (name, name, number)).encode(
-            "cp1252")
+        cards += ("%s\r\n\x19\r\nville %s\r\n\x19\r\nnon\r\n\x1e %d\r\n" %
+                  (name, name, number)).encode("cp1252")
     with open(os.path.join(home, "robot.zem"), "wb") as f:
         f.write(cards)
     with open(os.path.join(home, "robot.def"), "wb") as f:
-        f.write(b"version3|1\r\nnom|1\r\nville|1\r\n")
+        f.write(b"version3|1\r\nnom|1\r\nville|1\r\nmembre|2\r\n")
     # Records 1-15 the base list, 16-17 the fonts, 18 one base at launch, 19 the storage folder
     # (so that no first-start question comes) with positioning on the initial letter. The
     # records after 19 keep their defaults.
@@ -129,6 +144,14 @@ def check(condition, what):
         raise Failure(what)
 
 
+# The keys that need the text box's key model in the window object: Ctrl with Page Up and Page
+# Down, Shift and Ctrl with the arrows, Shift+F10. Until the Qt window hands them to the program,
+# Qt's own editor takes them (Shift+Down selects text instead of marking a card, Ctrl+Page Down
+# reaches the program without its Ctrl); the robot plays them (key_model, and two steps of
+# key_help) when this is True. Their expectations are the headless mode's.
+KEY_MODEL_IN_WINDOW = os.environ.get("ZEMAL_ROBOT_KEY_MODEL", "0") == "1"
+
+
 class Robot:
     def __init__(self, zemal):
         import pyatspi
@@ -137,14 +160,17 @@ class Robot:
         self.context = GLib.MainContext.default()
         self.zemal = zemal
         self.program = None
-        self.messages = []  # the message line's text, one per event a screen reader speaks
-        self.carets = []  # (offset, line) of each caret move of the text area
+        # What a screen reader hears during the current step, in order: (kind, source, detail,
+        # data). Kinds: "message" (the message line's text), "focus", "caret" (data: whether a
+        # screen reader presents it), "text" (a change of text), "shown" (an object shown).
+        self.events = []
+        self.last_caret = (None, -1)  # where a screen reader last saw a caret: (object, offset)
         self.listening = False  # from the start of the program to its quit
         self.note = None  # the message line
         self.message_checks = 0
         self.caret_checks = 0
-        for kind in ("object:state-changed:showing", "object:announcement",
-                     "object:text-caret-moved"):
+        for kind in ("object:state-changed:showing", "object:state-changed:focused",
+                     "object:announcement", "object:text-caret-moved", "object:text-changed"):
             pyatspi.Registry.registerEventListener(self.on_event, kind)
 
     # Events ------------------------------------------------------------------------------------
@@ -154,19 +180,37 @@ class Robot:
             if not self.listening or event.host_application is None or \
                     event.host_application.get_process_id() != self.program.pid:
                 return
-            source = event.source
-            if event.type == "object:announcement":
-                self.messages.append(str(event.any_data))
-            elif event.type.startswith("object:state-changed:showing"):
-                # Orca speaks a notification of the status bar each time it is shown, and says
-                # its name at that moment: what is read here.
-                if event.detail1 == 1 and source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
-                    self.messages.append(source.name)
-            elif event.type == "object:text-caret-moved" and source.name == "Texte":
-                text = source.queryText().getText(0, -1)
-                self.carets.append((event.detail1, text[:event.detail1].count("\n")))
+            self.record(event)
         except Exception as error:  # an object gone meanwhile: the checks will tell
             print("robot: event %s unreadable: %s" % (event.type, error))
+
+    def record(self, event):
+        p = self.pyatspi
+        source = event.source
+        kind = event.type
+        if kind == "object:announcement":
+            self.events.append(("message", source, 0, str(event.any_data)))
+        elif kind.startswith("object:state-changed:showing") and event.detail1 == 1:
+            # Orca speaks a notification of the status bar each time it is shown, and says its
+            # name at that moment: what is read here.
+            if source.getRole() == p.ROLE_NOTIFICATION:
+                self.events.append(("message", source, 0, source.name))
+            else:
+                self.events.append(("shown", source, 0, None))
+        elif kind.startswith("object:state-changed:focused") and event.detail1 == 1:
+            self.events.append(("focus", source, 0, source.name))
+        elif kind == "object:text-caret-moved":
+            # As Orca does: a move to the offset last seen on the same object is not presented;
+            # one that is presented reads the caret where it is by then.
+            heard = (source, event.detail1) != self.last_caret
+            if heard:
+                self.last_caret = (source, source.queryText().caretOffset)
+            self.events.append(("caret", source, event.detail1, heard))
+        elif kind.startswith("object:text-changed"):
+            self.events.append(("text", source, event.detail1, kind))
+
+    def messages(self):
+        return [data for kind, _, _, data in self.events if kind == "message"]
 
     def pump(self, seconds):
         end = time.monotonic() + seconds
@@ -194,16 +238,17 @@ class Robot:
                 pass
         return None
 
-    def frame(self):
+    def top_levels(self, *roles):
         app = self.application()
         if app is None:
-            return None
-        for child in app:
-            if child is not None and child.getRole() == self.pyatspi.ROLE_FRAME:
-                return child
-        return None
+            return []
+        return [c for c in app if c is not None and c.getRole() in roles]
 
-    def find_all(self, role):
+    def frame(self):
+        frames = self.top_levels(self.pyatspi.ROLE_FRAME)
+        return frames[0] if frames else None
+
+    def find_all(self, role, top=None, into_menus=False):
         found = []
 
         def walk(node):
@@ -212,13 +257,13 @@ class Robot:
                     continue
                 if child.getRole() == role:
                     found.append(child)
-                if child.getRole() != self.pyatspi.ROLE_MENU_BAR:
+                if into_menus or child.getRole() != self.pyatspi.ROLE_MENU_BAR:
                     walk(child)
-        walk(self.frame())
+        walk(top or self.frame())
         return found
 
-    def find(self, role, name):
-        for node in self.find_all(role):
+    def find(self, role, name, top=None):
+        for node in self.find_all(role, top):
             if node.name == name:
                 return node
         raise Failure("no %s named %r" % (role.value_nick, name))
@@ -228,6 +273,9 @@ class Robot:
 
     def text_area(self):
         return self.find(self.pyatspi.ROLE_TEXT, "Texte")
+
+    def text(self):
+        return self.text_area().queryText().getText(0, -1)
 
     def caret_line(self):
         text = self.text_area().queryText()
@@ -243,42 +291,159 @@ class Robot:
         subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True, timeout=20)
 
     def press(self, keys):
-        self.messages.clear()
-        self.carets.clear()
-        subprocess.run(["xdotool", "key", keys], check=True, timeout=20)
+        """Presses `keys` (xdotool's names), or runs `keys` when it is a function."""
+        self.events.clear()
+        if callable(keys):
+            keys()
+        else:
+            subprocess.run(["xdotool", "key", keys], check=True, timeout=20)
+
+    def menu_command(self, caption):
+        """A command of the menu bar chosen as a screen reader chooses it: its item's action."""
+        def choose():
+            items = [i for i in self.find_all(self.pyatspi.ROLE_MENU_ITEM, into_menus=True)
+                     if i.name == caption]
+            check(items, "no menu item %r" % caption)
+            items[0].queryAction().doAction(0)
+        choose.__name__ = "menu %r" % caption
+        return choose
 
     # Checks ------------------------------------------------------------------------------------
 
     def expect_step(self, keys, message, lines, caret):
         """After `keys`: the message line said `message` (None: the program wrote nothing), the
-        text area holds `lines` with the caret on line `caret` (0-based)."""
-        before = self.note.name
+        text area holds `lines` with the caret on line `caret` (0-based); when the line under
+        the caret is another one or shows something else, the screen reader was told of a caret
+        move it presents."""
+        area = self.text_area()
+        before = (self.note.name, self.text(), self.caret_line())
         self.press(keys)
-        what = "%s: " % keys
-        if message is None:
-            self.wait_for(lambda: self.carets and self.carets[-1][1] == caret,
-                          what + "the caret on line %d" % caret)
-        else:
-            self.wait_for(lambda: self.messages, what + "the message %r" % message)
+        what = "%s: " % (getattr(keys, "__name__", keys))
+        try:
+            if message is None:
+                self.wait_for(
+                    lambda: self.text() == "\n".join(lines) and self.caret_line() == caret,
+                    what + "the text and the caret on line %d" % caret)
+            else:
+                self.wait_for(self.messages, what + "the message %r" % message)
+        except Failure as failure:
+            raise Failure("%s (the text area shows %r, the caret on line %d)" % (
+                failure, self.text().split("\n")[:3], self.caret_line()))
         self.pump(0.3)  # what else comes of the key
+        heard = self.messages()
         if message is None:
-            check(not self.messages, what + "no message expected, heard %r" % self.messages)
+            check(not heard, what + "no message expected, heard %r" % heard)
         else:
-            check(all(m == message for m in self.messages),
-                  what + "message %r expected, heard %r" % (message, self.messages))
-            self.message_checks += len(self.messages)
+            check(all(m == message for m in heard),
+                  what + "message %r expected, heard %r" % (message, heard))
+            self.message_checks += len(heard)
         # Every change of the line came with an event: what it shows now is what was said.
         shown = self.note.name
-        check(shown == (before if message is None else message),
+        check(shown == (before[0] if message is None else message),
               what + "the message line shows %r" % shown)
-        text = self.text_area().queryText().getText(0, -1)
+        text = self.text()
         check(text == "\n".join(lines), what + "text %r expected, got %r" % (lines, text))
         check(self.caret_line() == caret,
               what + "caret on line %d expected, got %d" % (caret, self.caret_line()))
-        if self.carets:
-            check(self.carets[-1][1] == caret,
-                  what + "the last caret move went to line %d" % self.carets[-1][1])
+        self.expect_line(what, lines, caret)
+        if text and (text, caret) != before[1:]:
+            check(any(kind == "caret" and source == area and presented
+                      for kind, source, _, presented in self.events),
+                  what + "no caret move a screen reader presents: %r" % self.events)
         self.caret_checks += 1
+
+    def expect_line(self, what, lines, caret):
+        """The line a screen reader reads at the caret is the caret's line, placed below the
+        lines above it."""
+        p = self.pyatspi
+        text = self.text_area().queryText()
+        line, start, _ = text.getTextAtOffset(text.caretOffset, p.TEXT_BOUNDARY_LINE_START)
+        wanted = lines[caret] + ("\n" if caret + 1 < len(lines) else "")
+        check(line == wanted, what + "the current line reads %r, not %r" % (line, wanted))
+        if caret > 0:
+            top = text.getCharacterExtents(0, p.DESKTOP_COORDS)[1]
+            here = text.getCharacterExtents(start, p.DESKTOP_COORDS)[1]
+            check(here > top, what + "line %d is placed at the height of line 0" % caret)
+
+    def expect_field(self, keys, name, value):
+        """After `keys` the entry dialog asks the field `name`: the message line and the window
+        title name it, and then, last, the screen reader meets the dialog box anew, named after
+        the field, its value the line under the caret."""
+        p = self.pyatspi
+        self.press(keys)
+        what = "%s: " % keys
+
+        def met():
+            focus = [i for i, e in enumerate(self.events) if e[0] == "focus" and e[3] == name]
+            said = [i for i, e in enumerate(self.events) if e[0] == "message"]
+            return focus and said and focus[-1] > said[-1]
+        self.wait_for(met, what + "the dialog box %r met after the message" % name)
+        self.pump(0.3)
+        heard = self.messages()
+        check(all(m == name + " " for m in heard), what + "heard %r" % heard)
+        self.message_checks += len(heard)
+        check(self.note.name == name + " ", what + "the message line shows %r" % self.note.name)
+        check(self.frame().name == name, what + "the window title %r" % self.frame().name)
+        box = self.find(p.ROLE_TEXT, name)
+        check(box.getState().contains(p.STATE_FOCUSED), what + "the dialog box is not focused")
+        text = box.queryText()
+        check(text.getText(0, -1) == value, what + "value %r" % text.getText(0, -1))
+        line, _, _ = text.getTextAtOffset(text.caretOffset, p.TEXT_BOUNDARY_LINE_START)
+        check(text.caretOffset == 0 and line == value,
+              what + "the caret at %d on the line %r" % (text.caretOffset, line))
+
+    def alert(self):
+        shown = [a for a in self.top_levels(self.pyatspi.ROLE_ALERT, self.pyatspi.ROLE_DIALOG)
+                 if self.showing(a)]
+        return shown[0] if shown else None
+
+    def expect_box(self, keys, question, buttons, answer):
+        """`keys` open a message box that shows `question` and `buttons` ((name, access key)
+        pairs); `answer` closes it and nothing changes."""
+        p = self.pyatspi
+        before = (self.note.name, self.text(), self.caret_line())
+        self.press(keys)
+        self.wait_for(lambda: self.alert() is not None, "%s: the message box" % keys)
+        box = self.alert()
+        labels = [label.name for label in self.find_all(p.ROLE_LABEL, box)]
+        check(question in labels, "%s: the box says %r" % (keys, labels))
+        seen = []
+        for button in self.find_all(p.ROLE_PUSH_BUTTON, box):
+            action = button.queryAction()
+            press = [i for i in range(action.nActions) if action.getName(i) == "Press"]
+            seen.append((button.name, action.getKeyBinding(press[0]) if press else None))
+        check(seen == buttons, "%s: buttons %r expected, found %r" % (keys, buttons, seen))
+        self.press(answer)
+        self.wait_for(lambda: self.alert() is None, "%s: the box closed" % answer)
+        # Xvfb has no window manager to give the window back its focus, as a desktop does.
+        self.focus_window()
+        self.wait_for(lambda: self.text_area().getState().contains(p.STATE_FOCUSED),
+                      "%s: the text area focused again" % answer)
+        self.pump(0.3)
+        check(not self.messages(), "%s: heard %r" % (answer, self.messages()))
+        check((self.note.name, self.text(), self.caret_line()) == before,
+              "%s: the answer changed the window" % answer)
+
+    def expect_popup(self, keys, first):
+        """`keys` open the pop-up menu on its first item `first`, said at once; Escape closes
+        it and nothing else changed."""
+        p = self.pyatspi
+        before = (self.note.name, self.text(), self.caret_line())
+        self.press(keys)
+
+        def item():
+            focused = [e[1] for e in self.events if e[0] == "focus" and e[3] == first]
+            return focused[-1] if focused else None
+        self.wait_for(item, "%s: the pop-up menu, its item %r focused" % (keys, first))
+        menu = item().parent
+        check(menu.getRole() in (p.ROLE_POPUP_MENU, p.ROLE_MENU) and self.showing(menu),
+              "%s: the item %r is in no menu shown" % (keys, first))
+        self.press("Escape")
+        self.wait_for(lambda: not self.showing(menu), "%s: the pop-up menu closed" % keys)
+        self.wait_for(lambda: self.text_area().getState().contains(p.STATE_FOCUSED),
+                      "%s: the text area focused again" % keys)
+        check((self.note.name, self.text(), self.caret_line()) == before,
+              "%s: the pop-up menu changed the window" % keys)
 
     def expect_buttons(self, shown):
         """The command buttons shown, as (name, access key) pairs, in order; the others hidden."""
@@ -339,30 +504,18 @@ class Robot:
         # from the line, as a screen reader reads the status bar.
         self.note = self.expect_controls()
         check(self.note.name == "Bernard ", "message line %r at start" % self.note.name)
-        index = ["Bernard", "Dupont", "Martin", "Petit"]
-        check(self.text_area().queryText().getText(0, -1) == "\n".join(index),
-              "the index in the text area")
+        check(self.text() == "\n".join(window(2)), "the index in the text area")
         check(self.caret_line() == 0, "the caret on the first line at start")
         self.expect_buttons([("Fiche", ""), ("Cr\u00e9ation fiche", "Alt+C"),
                              ("Quitter", "Alt+Q")])
-
-        # Down the index: the caret moves, the screen reader reads the line; no message.
-        self.expect_step("Down", None, index, 1)
-        self.expect_step("Down", None, index, 2)
-        # The card under the caret, on its second field (the first is the index field).
-        card = ["nom: Martin", "ville: ville Martin"]
-        self.expect_step("Return", "ville: ville Martin ", card, 1)
-        self.expect_buttons([("Index", "Alt+I"), ("Modif Fiche", "Alt+M"), ("Quitter", "Alt+Q")])
-        # Back to the index, the card at the top of the text area.
-        self.expect_step("Escape", "Martin ", ["Martin", "Petit"], 0)
-        self.expect_buttons([("Fiche", ""), ("Cr\u00e9ation fiche", "Alt+C"),
-                             ("Quitter", "Alt+Q")])
-        # A letter finds the card; the same letter again says the same message again.
-        self.expect_step("P", "Petit ", ["Petit"], 0)
-        self.expect_step("P", "Petit ", ["Petit"], 0)
-        # An access key clicks its button: Alt+I, "&Index" on a card, goes back to the index.
-        self.expect_step("Return", "ville: ville Petit ", ["nom: Petit", "ville: ville Petit"], 1)
-        self.expect_step("alt+i", "Petit ", ["Petit"], 0)
+        self.browse_index()
+        self.browse_cards()
+        self.answer_boxes()
+        self.expect_popup("Menu", POPUP_FIRST)
+        self.key_help()
+        self.enter_card()
+        if KEY_MODEL_IN_WINDOW:
+            self.key_model()
 
         self.listening = False  # the window goes: what it says then is no message
         self.press("alt+q")
@@ -371,8 +524,95 @@ class Robot:
             self.pump(0.05)
         check(self.program.poll() == 0, "Alt+Q: the program did not end with status 0")
         print("robot: %d message-line writes heard with their exact text, %d caret lines "
-              "checked, every control found with its name" % (self.message_checks,
-                                                                self.caret_checks))
+              "checked, every control found with its name%s" % (
+                  self.message_checks, self.caret_checks,
+                  "" if KEY_MODEL_IN_WINDOW else " (the marking keys not played)"))
+
+    def browse_index(self):
+        # Up on the top line of the window the index opened on: the window is drawn one line
+        # earlier with the caret at the same offset, now on the heading.
+        self.expect_step("Up", None, window(1), 0)
+        self.expect_step("Down", None, window(1), 1)
+        self.expect_step("Next", None, window(31), 0)  # Page Down
+        self.expect_step("Prior", None, window(1), 29)  # Page Up
+
+    def browse_cards(self):
+        # The card under the caret, on its second field (the first is the index field).
+        self.expect_step("Return", "ville: ville Morel ", card("Morel"), 1)
+        self.expect_buttons([("Index", "Alt+I"), ("Modif Fiche", "Alt+M"), ("Quitter", "Alt+Q")])
+        # Back to the index, the card at the top of the text area.
+        self.expect_step("Escape", "Morel ", window(30), 0)
+        self.expect_buttons([("Fiche", ""), ("Cr\u00e9ation fiche", "Alt+C"),
+                             ("Quitter", "Alt+Q")])
+        # A letter finds the next card with that initial, from the top when none follows.
+        self.expect_step("B", "Bernard ", window(2), 0)
+
+    def answer_boxes(self):
+        # Delete asks before the card goes to the trash: N and Escape both answer no.
+        question = "Mettre la fiche Bernard \u00e0 la corbeille ?"
+        buttons = [("Oui", "Alt+O"), ("Non", "Alt+N")]
+        self.expect_box("Delete", question, buttons, "n")
+        self.expect_box("Delete", question, buttons, "Escape")
+
+    def key_help(self, marked=()):
+        # Key-help mode: the text area empties; the keys that call a command of its table only
+        # name it (Shift+Down would select a card); the others act (Ctrl+Page Up goes to the
+        # top of the index). Switched off, the index comes back where it was.
+        toggle = self.menu_command("Aide m\u00e9moire des touches")
+        self.expect_step(toggle, "Aide M\u00e9moire des touches ", [""], 0)
+        if KEY_MODEL_IN_WINDOW:
+            top = "Bernard s\u00e9lectionn\u00e9 " if "Bernard" in marked else "Bernard "
+            self.expect_step("ctrl+Prior", top, window(1, marked), 1)
+            self.expect_step("shift+Down", "s\u00e9lection d'une fiche ", window(1, marked), 2)
+        self.expect_step(toggle, "ROBOT ", window(2, marked), 0)
+
+    def enter_card(self):
+        # A letter finds a card; a card entry on it asks its fields one by one, each heard with
+        # its value; cancelled, the index comes back with the card on the top line.
+        self.expect_step("D", "David ", window(8), 0)
+        self.expect_field("alt+c", "nom", "")
+        self.expect_field("alt+s", "ville", "")
+        self.expect_field("alt+s", "membre", "non")
+        self.expect_step("Escape", "David ", window(8), 0)
+        # Up on the top line: the card before is drawn on it, the caret at the same offset.
+        self.expect_step("Up", None, window(7), 0)
+
+    def key_model(self):
+        # Ctrl with Page Up and Page Down goes to the top and the bottom of the index, and to
+        # the first and the last card; Shift with Up or Down marks the card the caret comes to;
+        # Ctrl with Up or Down steps from card to card on the same field (Down takes the caret
+        # to the third field before the next card is shown on it); key-help mode names the
+        # marking; Shift+F10 opens the pop-up menu.
+        marked = {"Bernard", "Blanc"}
+        self.expect_step("ctrl+Next", "Vidal ", window(7), 29)
+        self.expect_step("ctrl+Prior", "Bernard ", window(1), 1)
+        self.expect_step("Down", None, window(1), 2)
+        self.expect_step("shift+Up", "Bernard s\u00e9lectionn\u00e9 ",
+                         window(1, {"Bernard"}), 1)
+        self.expect_step("shift+Down", "Blanc s\u00e9lectionn\u00e9 ", window(1, marked), 2)
+        self.expect_step("Return", "ville: ville Blanc ", card("Blanc"), 1)
+        self.expect_step("ctrl+Down", None, card("Bonnet"), 2)
+        self.expect_step("ctrl+Up", None, card("Blanc"), 1)
+        self.expect_step("ctrl+Next", "ville: ville Vidal ", card("Vidal"), 1)
+        self.expect_step("ctrl+Prior", "ville: ville Bernard ", card("Bernard"), 1)
+        self.expect_step("Escape", "Bernard s\u00e9lectionn\u00e9 ", window(2, marked), 0)
+        self.key_help(marked)
+        self.expect_popup("shift+F10", POPUP_FIRST)
+
+
+POPUP_FIRST = "Copie ligne dans presse-papier"
+
+
+def window(first, marked=()):
+    """The 30 lines of the index shown from its line `first` (1: the heading), the marked
+    cards followed by " sélectionné"."""
+    lines = [HEADER] + [name + (" s\u00e9lectionn\u00e9" if name in marked else "")
+                        for name in INDEX]
+    return lines[first - 1:first + 29]
+
+
+def card(name):
+    return ["nom: " + name, "ville: ville " + name, "membre: non"]
 
 
 def inner(zemal):

@@ -3,6 +3,7 @@
 // keeps its characters to itself, the window title, the panels' controls wired to the program.
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -93,6 +94,56 @@ TEST_F(QtWindowTest, PasswordBoxNeverLendsItsText) {
     EXPECT_TRUE(iface->state().passwordEdit);
     for (QAccessible::Text t : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
         EXPECT_FALSE(iface->text(t).contains(QStringLiteral("secret")));
+}
+
+// A screen reader reads the text area line by line: each line is a line of the program, placed
+// below the one before it.
+TEST_F(QtWindowTest, TextAreaLinesAreTheProgramsLines) {
+    startOn(numberedNames(4));
+    QAccessibleTextInterface* text = accessibleOf(txt())->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QStringList lines = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    int start = 0;
+    int previousTop = -1;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(k);
+        const bool last = k + 1 == lines.size();
+        const QString wanted = lines[k] + (last ? QString() : QStringLiteral("\n"));
+        int from = -1;
+        int to = -1;
+        EXPECT_EQ(text->textAtOffset(start + 1, QAccessible::LineBoundary, &from, &to), wanted);
+        EXPECT_EQ(from, start);
+        EXPECT_EQ(to, start + wanted.size());
+        if (k > 0) {
+            EXPECT_EQ(text->textAfterOffset(start - 1, QAccessible::LineBoundary, &from, &to),
+                      wanted);
+            EXPECT_EQ(text->textBeforeOffset(start, QAccessible::LineBoundary, &from, &to),
+                      lines[k - 1] + QStringLiteral("\n"));
+        }
+        const int top = text->characterRect(start).top();
+        EXPECT_GT(top, previousTop);
+        previousTop = top;
+        start += static_cast<int>(wanted.size());
+    }
+    int from = 0;
+    int to = 0;
+    EXPECT_EQ(text->textAfterOffset(start - 1, QAccessible::LineBoundary, &from, &to), QString());
+    EXPECT_EQ(from, -1);
+}
+
+// The dialog box is named after the field it asks, as the window title names it, and takes its
+// own name back once the entry is over.
+TEST_F(QtWindowTest, DialogBoxIsNamedAfterItsField) {
+    startOn(numberedNames(3));
+    auto* dial = mainWindow->findChild<QPlainTextEdit*>(QStringLiteral("txtDial"));
+    QTest::keyClick(txt(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(dial->isVisible());
+    EXPECT_EQ(accessibleOf(dial)->text(QAccessible::Name), QStringLiteral("nom"));
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("nom"));
+    QTest::keyClick(dial, Qt::Key_Escape);
+    EXPECT_FALSE(dial->isVisible());
+    EXPECT_EQ(accessibleOf(dial)->text(QAccessible::Name), QStringLiteral("Dialogue"));
 }
 
 class PanelTest : public QtWindowTest {

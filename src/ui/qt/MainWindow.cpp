@@ -13,6 +13,7 @@
 
 #include "ui/qt/MessageLabel.h"
 #include "ui/qt/PasswordBox.h"
+#include "ui/qt/TextBoxEdit.h"
 
 namespace zemal::qt {
 
@@ -41,7 +42,7 @@ void MainWindow::setMessageVoice(MessageSpeech::Voice voice) {
 namespace {
 
 QPlainTextEdit* makeTextBox(const char* name, const char* accessibleName, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new TextBoxEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(QString::fromUtf8(accessibleName));
     box->setTabChangesFocus(true);

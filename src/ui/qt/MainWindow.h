@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow {
     // The mirror of the controls.
     void syncFromControls();
     void showButton(QPushButton* button, const Button& state);
+    bool nameDialogBox(const Controls& c);
+    void presentDialogBox();
     void showPassword(const Controls& c);
     void showFontAndColours(const Controls& c);
     void showFocus(const std::string& name);

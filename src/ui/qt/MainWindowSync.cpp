@@ -1,4 +1,5 @@
 // The widgets mirror the controls of the window object after every event.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@ void MainWindow::syncFromControls() {
     Controls& c = w_.controls();
     setWindowTitle(toQString(c.title));
     txtMirror_->show(c.txt);
+    const bool newField = nameDialogBox(c);
     dialMirror_->show(c.txtDial);
     showPassword(c);
     listeMirror_->show(c.liste);
@@ -33,7 +35,30 @@ void MainWindow::syncFromControls() {
     // cut the message short: the message is what the user waits for.
     message_->show(c.lblMessage, c.messageSerial, c.messageColour);
     speech_->show(c.lblMessage.caption, c.messageSerial, c.speakMessages);
+    if (newField) presentDialogBox();
     --busy_;
+}
+
+// The dialog box is named after the field it asks, which the window title names; true when it
+// is shown with another name than before.
+bool MainWindow::nameDialogBox(const Controls& c) {
+    const QString name =
+        c.txtDial.visible && !c.title.empty() ? toQString(c.title) : QStringLiteral("Dialogue");
+    if (txtDial_->accessibleName() == name) return false;
+    txtDial_->setAccessibleName(name);
+    return c.txtDial.visible;
+}
+
+// After the message line, the screen reader meets the dialog box as if the focus had just come
+// to it, and says its name (the field) and the line under the caret (the value). A focus that
+// comes again to the object a screen reader is on says nothing, so the box becomes a new
+// accessible object first.
+void MainWindow::presentDialogBox() {
+    if (!QAccessible::isActive() || !txtDial_->hasFocus()) return;
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(txtDial_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent focus(txtDial_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void MainWindow::showButton(QPushButton* button, const Button& state) {

@@ -1,6 +1,7 @@
 #include "ui/qt/MenuMirror.h"
 
 #include <QKeySequence>
+#include <QMetaObject>
 
 #include "ui/qt/TextBridge.h"
 
@@ -12,6 +13,21 @@ QString MenuMirror::actionName(const std::string& name, int index) {
     return n;
 }
 
+namespace {
+
+// The pop-up menu opens on its first item, so that a screen reader says at once where the user
+// is, whether the menu came from the keyboard or the mouse.
+void selectFirstItem(QMenu* menu) {
+    if (!menu->isVisible() || menu->activeAction()) return;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+        menu->setActiveAction(action);
+        return;
+    }
+}
+
+}  // namespace
+
 MenuMirror::MenuMirror(QMenuBar* bar, QWidget* owner, Command command) {
     const std::vector<MenuEntry>& table = menuTable();
     QMenu* menu = nullptr;
@@ -21,6 +37,10 @@ MenuMirror::MenuMirror(QMenuBar* bar, QWidget* owner, Command command) {
         if (e.level == 0) {
             if (e.name == kPopupMenu) {
                 popup_ = new QMenu(toQString(e.caption), owner);
+                QObject::connect(popup_, &QMenu::aboutToShow, popup_, [menu = popup_] {
+                    QMetaObject::invokeMethod(
+                        menu, [menu] { selectFirstItem(menu); }, Qt::QueuedConnection);
+                });
                 menu = popup_;
             } else {
                 menu = bar->addMenu(toQString(e.caption));

@@ -1,7 +1,5 @@
 #include "ui/qt/MessageDialog.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace zemal::qt {
@@ -12,21 +10,21 @@ MessageDialog::MessageDialog(const QString& text, MsgButtons buttons, MsgAnswer 
     setWindowTitle(QString());
     setTextFormat(Qt::PlainText);
     setText(text);
+    // A button answers its letter, with Alt or alone, as the platform's boxes do.
     switch (buttons) {
         case MsgButtons::Ok:
-            ok_ = addButton(QStringLiteral("OK"), AcceptRole);
+            ok_ = addButton(QStringLiteral("&OK"), AcceptRole);
             break;
         case MsgButtons::YesNoCancel:
         case MsgButtons::YesNo:
-            yes_ = addButton(QStringLiteral("Oui"), YesRole);
-            no_ = addButton(QStringLiteral("Non"), NoRole);
+            yes_ = addButton(QStringLiteral("&Oui"), YesRole);
+            no_ = addButton(QStringLiteral("&Non"), NoRole);
             if (buttons == MsgButtons::YesNoCancel)
-                cancel_ = addButton(QStringLiteral("Annuler"), RejectRole);
+                cancel_ = addButton(QStringLiteral("&Annuler"), RejectRole);
             break;
     }
     if (auto* b = qobject_cast<QPushButton*>(buttonFor(defaultAnswer))) setDefaultButton(b);
-    if (cancel_) setEscapeButton(cancel_);
-    if (ok_) setEscapeButton(ok_);
+    setEscapeButton(cancel_ ? cancel_ : no_ ? no_ : ok_);
 }
 
 QAbstractButton* MessageDialog::buttonFor(MsgAnswer answer) const {
@@ -50,22 +48,6 @@ MsgAnswer MessageDialog::ask() {
         if (clicked && clicked == buttonFor(a)) return a;
     // Closed without an answer (the session ending): cancel where offered, else the default.
     return cancel_ ? MsgAnswer::Cancel : default_;
-}
-
-void MessageDialog::keyPressEvent(QKeyEvent* event) {
-    if (!hasWayOut() && event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QMessageBox::keyPressEvent(event);
-}
-
-void MessageDialog::closeEvent(QCloseEvent* event) {
-    if (!hasWayOut()) {
-        event->ignore();
-        return;
-    }
-    QMessageBox::closeEvent(event);
 }
 
 }  // namespace zemal::qt

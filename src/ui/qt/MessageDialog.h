@@ -1,6 +1,6 @@
-// The program's message box: no title, French buttons, the default button named by the caller.
-// A yes/no question has no way out but its two buttons, as on the platform the program was
-// made for: Escape and the close box do nothing.
+// The program's message box: no title, French buttons with their access letters, the default
+// button named by the caller. Escape answers "Annuler" where the box offers it, otherwise "Non"
+// (a yes/no question) or "OK".
 #pragma once
 
 #include <QMessageBox>
@@ -20,13 +20,7 @@ class MessageDialog : public QMessageBox {
     // The button of an answer, or nullptr when the box does not offer it.
     QAbstractButton* buttonFor(MsgAnswer answer) const;
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
   private:
-    bool hasWayOut() const { return buttonFor(MsgAnswer::Cancel) || buttonFor(MsgAnswer::Ok); }
-
     MsgAnswer default_;
     QPushButton* ok_ = nullptr;
     QPushButton* yes_ = nullptr;

@@ -17,7 +17,29 @@ void TextBoxMirror::show(const TextBox& box) {
         shownValid_ = true;
     }
     const LinePos wanted = linePosOf(box.text, box.caret);
+    if (newText) moveCaretAwayFrom(wanted);
     if (newText || widgetCaret() != wanted) setWidgetCaret(wanted);
+}
+
+// A screen reader follows the caret and keeps quiet when it is told the caret stands where it
+// stood: after a new text (a window drawn one line earlier, another card) the caret may end at
+// the same offset on another line. Passing by another offset of the new text first makes the
+// final place a move, so the line under the caret is read.
+void TextBoxMirror::moveCaretAwayFrom(LinePos pos) {
+    const QTextDocument* doc = edit_->document();
+    const QTextBlock block = doc->findBlockByNumber(pos.line);
+    if (!block.isValid()) return;
+    const int at = block.position() + std::min(pos.column, block.length() - 1);
+    const int lineEnd = block.position() + block.length() - 1;
+    const int last = doc->characterCount() - 1;
+    const int other = at != lineEnd            ? lineEnd
+                      : at != block.position() ? block.position()
+                      : at < last              ? at + 1
+                                               : at - 1;
+    if (other < 0 || other == at) return;
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(other);
+    edit_->setTextCursor(cursor);
 }
 
 void TextBoxMirror::readCaret(TextBox& box) const {

@@ -26,6 +26,7 @@ class TextBoxMirror {
   private:
     LinePos widgetCaret() const;
     void setWidgetCaret(LinePos pos);
+    void moveCaretAwayFrom(LinePos pos);
     void setLocked(bool locked);
 
     QPlainTextEdit* edit_;
