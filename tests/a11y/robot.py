@@ -200,14 +200,29 @@ class Robot:
         elif kind.startswith("object:state-changed:focused") and event.detail1 == 1:
             self.events.append(("focus", source, 0, source.name))
         elif kind == "object:text-caret-moved":
-            # As Orca does: a move to the offset last seen on the same object is not presented;
-            # one that is presented reads the caret where it is by then.
-            heard = (source, event.detail1) != self.last_caret
-            if heard:
-                self.last_caret = (source, source.queryText().caretOffset)
-            self.events.append(("caret", source, event.detail1, heard))
+            self.events.append(("caret", source, event.detail1, None))
         elif kind.startswith("object:text-changed"):
             self.events.append(("text", source, event.detail1, kind))
+
+    def presented_carets(self):
+        """The caret moves of the step that a screen reader presents, as Orca 43 decides: of
+        moves that follow one another on one object only the last is looked at (the others are
+        overtaken); it is presented unless it is to the offset last seen on that object, and the
+        offset then seen is the caret's at that time."""
+        moves = [(source, offset) for kind, source, offset, _ in self.events if kind == "caret"]
+        self.events = [event for event in self.events if event[0] != "caret"]
+        presented = []
+        for i, (source, offset) in enumerate(moves):
+            if i + 1 < len(moves) and moves[i + 1][0] == source:
+                continue
+            if (source, offset) == self.last_caret:
+                continue
+            try:
+                self.last_caret = (source, source.queryText().caretOffset)
+            except NotImplementedError:  # an object gone since: nothing to present
+                continue
+            presented.append(source)
+        return presented
 
     def messages(self):
         return [data for kind, _, _, data in self.events if kind == "message"]
@@ -292,6 +307,7 @@ class Robot:
 
     def press(self, keys):
         """Presses `keys` (xdotool's names), or runs `keys` when it is a function."""
+        self.presented_carets()  # what the last step left, as the screen reader took it
         self.events.clear()
         if callable(keys):
             keys()
@@ -315,7 +331,6 @@ class Robot:
         text area holds `lines` with the caret on line `caret` (0-based); when the line under
         the caret is another one or shows something else, the screen reader was told of a caret
         move it presents."""
-        area = self.text_area()
         before = (self.note.name, self.text(), self.caret_line())
         self.press(keys)
         what = "%s: " % (getattr(keys, "__name__", keys))
@@ -346,10 +361,11 @@ class Robot:
         check(self.caret_line() == caret,
               what + "caret on line %d expected, got %d" % (caret, self.caret_line()))
         self.expect_line(what, lines, caret)
+        moves = [offset for kind, _, offset, _ in self.events if kind == "caret"]
+        presented = self.presented_carets()
         if text and (text, caret) != before[1:]:
-            check(any(kind == "caret" and source == area and presented
-                      for kind, source, _, presented in self.events),
-                  what + "no caret move a screen reader presents: %r" % self.events)
+            check(self.text_area() in presented,
+                  what + "no caret move a screen reader presents among %r" % moves)
         self.caret_checks += 1
 
     def expect_line(self, what, lines, caret):

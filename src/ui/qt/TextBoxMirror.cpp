@@ -1,5 +1,6 @@
 #include "ui/qt/TextBoxMirror.h"
 
+#include <QAccessible>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -11,35 +12,29 @@ void TextBoxMirror::show(const TextBox& box) {
     edit_->setVisible(box.visible);
     setLocked(box.locked);
     const bool newText = !shownValid_ || box.text != shown_;
+    const int caretBefore = edit_->textCursor().position();
     if (newText) {
         edit_->setPlainText(toDocumentText(box.text));
         shown_ = box.text;
         shownValid_ = true;
     }
     const LinePos wanted = linePosOf(box.text, box.caret);
-    if (newText) moveCaretAwayFrom(wanted);
     if (newText || widgetCaret() != wanted) setWidgetCaret(wanted);
+    if (newText) announceCaret(caretBefore);
 }
 
-// A screen reader follows the caret and keeps quiet when it is told the caret stands where it
-// stood: after a new text (a window drawn one line earlier, another card) the caret may end at
-// the same offset on another line. Passing by another offset of the new text first makes the
-// final place a move, so the line under the caret is read.
-void TextBoxMirror::moveCaretAwayFrom(LinePos pos) {
-    const QTextDocument* doc = edit_->document();
-    const QTextBlock block = doc->findBlockByNumber(pos.line);
-    if (!block.isValid()) return;
-    const int at = block.position() + std::min(pos.column, block.length() - 1);
-    const int lineEnd = block.position() + block.length() - 1;
-    const int last = doc->characterCount() - 1;
-    const int other = at != lineEnd            ? lineEnd
-                      : at != block.position() ? block.position()
-                      : at < last              ? at + 1
-                                               : at - 1;
-    if (other < 0 || other == at) return;
-    QTextCursor cursor(edit_->document());
-    cursor.setPosition(other);
-    edit_->setTextCursor(cursor);
+// After a new text (a window drawn one line earlier, another card) the line under the caret is
+// another one, and a screen reader must read it as after a move of the caret. It keeps quiet
+// when told that the caret moved to the offset where it last saw it, as it may well be: the box
+// is then given to it as a new object, whose caret has moved.
+void TextBoxMirror::announceCaret(int caretBefore) {
+    if (!QAccessible::isActive()) return;
+    const int caret = edit_->textCursor().position();
+    if (caret == caretBefore)
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(edit_))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleTextCursorEvent moved(edit_, caret);
+    QAccessible::updateAccessibility(&moved);
 }
 
 void TextBoxMirror::readCaret(TextBox& box) const {

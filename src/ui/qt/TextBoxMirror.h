@@ -26,7 +26,7 @@ class TextBoxMirror {
   private:
     LinePos widgetCaret() const;
     void setWidgetCaret(LinePos pos);
-    void moveCaretAwayFrom(LinePos pos);
+    void announceCaret(int caretBefore);
     void setLocked(bool locked);
 
     QPlainTextEdit* edit_;
