@@ -141,6 +141,14 @@ TEST_F(QtWindowTest, DialogBoxIsNamedAfterItsField) {
     ASSERT_TRUE(dial->isVisible());
     EXPECT_EQ(accessibleOf(dial)->text(QAccessible::Name), QStringLiteral("nom"));
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("nom"));
+    // Text a screen reader puts in the box reaches the program as typing does; the text area
+    // takes none.
+    accessibleOf(dial)->editableTextInterface()->insertText(0, QStringLiteral("Zoé"));
+    EXPECT_EQ(controls().txtDial.text, "Zo\xE9");
+    const std::string index = controls().txt.text;
+    accessibleOf(txt())->editableTextInterface()->insertText(0, QStringLiteral("x"));
+    EXPECT_EQ(controls().txt.text, index);
+    EXPECT_EQ(txt()->toPlainText().toStdString().substr(0, 1), "N");
     QTest::keyClick(dial, Qt::Key_Escape);
     EXPECT_FALSE(dial->isVisible());
     EXPECT_EQ(accessibleOf(dial)->text(QAccessible::Name), QStringLiteral("Dialogue"));

@@ -14,13 +14,17 @@ namespace {
 // and character positions come from a layout that QPlainTextEdit does not keep: every line then
 // has the same place and "read current line" reads the whole text. Here a line is a block (the
 // boxes do not wrap) and positions come from the editor's own cursor rectangles.
-class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
   public:
     explicit TextBoxAccessible(TextBoxEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -121,6 +125,17 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
         *start = 0;
         *end = std::max(characterCount(), offset);
         return {};
+    }
+
+    // Editing, where the box takes typing: the change reaches the program as typing does.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit()->isReadOnly()) return;
+        QTextCursor cursor(edit()->document());
+        cursor.setPosition(clamped(start));
+        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        cursor.insertText(text);
     }
 
   private:
