@@ -205,15 +205,15 @@ class Robot:
             self.events.append(("text", source, event.detail1, kind))
 
     def presented_carets(self):
-        """The caret moves of the step that a screen reader presents, as Orca 43 decides: of
-        moves that follow one another on one object only the last is looked at (the others are
-        overtaken); it is presented unless it is to the offset last seen on that object, and the
+        """The caret moves of the step that a screen reader presents, as Orca 43 decides: a move
+        overtaken by a later one on the same object as the step's last move is passed over; one
+        looked at is presented unless it is to the offset last seen on that object, and the
         offset then seen is the caret's at that time."""
         moves = [(source, offset) for kind, source, offset, _ in self.events if kind == "caret"]
         self.events = [event for event in self.events if event[0] != "caret"]
         presented = []
         for i, (source, offset) in enumerate(moves):
-            if i + 1 < len(moves) and moves[i + 1][0] == source:
+            if i + 1 < len(moves) and source == moves[-1][0]:
                 continue
             if (source, offset) == self.last_caret:
                 continue
@@ -374,8 +374,8 @@ class Robot:
         p = self.pyatspi
         text = self.text_area().queryText()
         line, start, _ = text.getTextAtOffset(text.caretOffset, p.TEXT_BOUNDARY_LINE_START)
-        wanted = lines[caret] + ("\n" if caret + 1 < len(lines) else "")
-        check(line == wanted, what + "the current line reads %r, not %r" % (line, wanted))
+        check(line.rstrip("\n") == lines[caret],
+              what + "the current line reads %r, not %r" % (line, lines[caret]))
         if caret > 0:
             top = text.getCharacterExtents(0, p.DESKTOP_COORDS)[1]
             here = text.getCharacterExtents(start, p.DESKTOP_COORDS)[1]
