@@ -6,8 +6,9 @@ AT-SPI bridge on, and from then on knows the window only through AT-SPI (pyatspi
 (xdotool): it finds the window, the buttons with their names and access keys, the text area and
 its text, then plays the key map of the text area (the arrows and the page keys, the window's top
 edge, a card opened and left, letters that find cards, Delete answered no with N and with Escape,
-the pop-up menu, key-help mode, a card entry walked field by field, and with the text box's key
-model in the window the Ctrl and Shift keys too) and checks after each key what a screen reader
+the pop-up menu, key-help mode, a card entry walked field by field, a card stored with O&K, the
+quit's save question answered no, and with the text box's key model in the window the Ctrl and
+Shift keys too) and checks after each key what a screen reader
 hears: the message line's text, every time; the caret's line in the text area, the line AT-SPI
 reads at the caret and its place below the lines above it; a caret move a screen reader presents
 whenever the line under the caret changed; the message box with its question and its buttons;
@@ -148,7 +149,8 @@ def check(condition, what):
 # Down, Shift and Ctrl with the arrows, Shift+F10. Until the Qt window hands them to the program,
 # Qt's own editor takes them (Shift+Down selects text instead of marking a card, Ctrl+Page Down
 # reaches the program without its Ctrl); the robot plays them (key_model, and two steps of
-# key_help) when this is True. Their expectations are the headless mode's.
+# key_help) when this is True. Their expectations are the headless mode's. Once the Qt window
+# hands these keys to the key model, "1" is the default here.
 KEY_MODEL_IN_WINDOW = os.environ.get("ZEMAL_ROBOT_KEY_MODEL", "0") == "1"
 
 
@@ -413,11 +415,10 @@ class Robot:
                  if self.showing(a)]
         return shown[0] if shown else None
 
-    def expect_box(self, keys, question, buttons, answer):
+    def open_box(self, keys, question, buttons):
         """`keys` open a message box that shows `question` and `buttons` ((name, access key)
-        pairs); `answer` closes it and nothing changes."""
+        pairs), in this order."""
         p = self.pyatspi
-        before = (self.note.name, self.text(), self.caret_line())
         self.press(keys)
         self.wait_for(lambda: self.alert() is not None, "%s: the message box" % keys)
         box = self.alert()
@@ -429,6 +430,12 @@ class Robot:
             press = [i for i in range(action.nActions) if action.getName(i) == "Press"]
             seen.append((button.name, action.getKeyBinding(press[0]) if press else None))
         check(seen == buttons, "%s: buttons %r expected, found %r" % (keys, buttons, seen))
+
+    def expect_box(self, keys, question, buttons, answer):
+        """`keys` open a message box (see open_box); `answer` closes it and nothing changes."""
+        p = self.pyatspi
+        before = (self.note.name, self.text(), self.caret_line())
+        self.open_box(keys, question, buttons)
         self.press(answer)
         self.wait_for(lambda: self.alert() is None, "%s: the box closed" % answer)
         # Xvfb has no window manager to give the window back its focus, as a desktop does.
@@ -532,13 +539,17 @@ class Robot:
         self.enter_card()
         if KEY_MODEL_IN_WINDOW:
             self.key_model()
+        self.store_card()
 
+        # The quit asks whether to save the changed base; N answers no and the program ends.
+        self.open_box("alt+q", "enregistrer sur ROBOT ?",
+                      [("Oui", "Alt+O"), ("Non", "Alt+N"), ("Annuler", "Alt+A")])
         self.listening = False  # the window goes: what it says then is no message
-        self.press("alt+q")
+        self.press("n")
         end = time.monotonic() + 10
         while self.program.poll() is None and time.monotonic() < end:
             self.pump(0.05)
-        check(self.program.poll() == 0, "Alt+Q: the program did not end with status 0")
+        check(self.program.poll() == 0, "N: the program did not end with status 0")
         print("robot: %d message-line writes heard with their exact text, %d caret lines "
               "checked, every control found with its name%s" % (
                   self.message_checks, self.caret_checks,
@@ -592,6 +603,16 @@ class Robot:
         self.expect_step("Escape", "David ", window(8), 0)
         # Up on the top line: the card before is drawn on it, the caret at the same offset.
         self.expect_step("Up", None, window(7), 0)
+
+    def store_card(self):
+        # A card typed and stored with O&K: the index comes back with the new card under the
+        # caret, heard.
+        p = self.pyatspi
+        self.expect_field("alt+c", "nom", "")
+        self.press(lambda: subprocess.run(["xdotool", "type", "Zorro"], check=True, timeout=20))
+        self.wait_for(lambda: self.find(p.ROLE_TEXT, "nom").queryText().getText(0, -1) == "Zorro",
+                      "Zorro typed in the dialog box")
+        self.expect_step("alt+k", "Zorro ", ["Zorro"], 0)
 
     def key_model(self):
         # Ctrl with Page Up and Page Down goes to the top and the bottom of the index, and to
