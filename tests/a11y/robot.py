@@ -17,8 +17,8 @@ value the line under the caret.
 
     robot.py ZEMAL_EXECUTABLE
 
-With ZEMAL_ROBOT_KEY_MODEL=1 in the environment it also plays the keys that need the text box's
-key model in the window object (see KEY_MODEL_IN_WINDOW).
+With ZEMAL_ROBOT_KEY_MODEL=1 in the environment it also plays what needs the text box's key model
+in the window object (see KEY_MODEL_IN_WINDOW).
 
 Exit status 0 when everything holds, 1 on the first failure, 77 (a skip for CTest) when a tool
 it needs is missing and the CI variable is not set; in CI a missing tool is a failure.
@@ -145,12 +145,13 @@ def check(condition, what):
         raise Failure(what)
 
 
-# The keys that need the text box's key model in the window object: Ctrl with Page Up and Page
-# Down, Shift and Ctrl with the arrows, Shift+F10. Until the Qt window hands them to the program,
-# Qt's own editor takes them (Shift+Down selects text instead of marking a card, Ctrl+Page Down
-# reaches the program without its Ctrl); the robot plays them (key_model, and two steps of
-# key_help) when this is True. Their expectations are the headless mode's. Once the Qt window
-# hands these keys to the key model, "1" is the default here.
+# What needs the text box's key model in the window object: until the Qt window hands every key
+# of the text area to it, Qt's own editor moves the caret its own way (Ctrl+Down and Ctrl+Up in a
+# card do not take the caret to the next or previous field before the program steps to the next
+# card) and Shift with an arrow selects text as well as marking a card. The robot plays Ctrl+Down
+# and Ctrl+Up in a card, and checks that Shift with an arrow selects no text, when this is True;
+# their expectations are the headless mode's. Once the key model is in the window object, "1" is
+# the default here.
 KEY_MODEL_IN_WINDOW = os.environ.get("ZEMAL_ROBOT_KEY_MODEL", "0") == "1"
 
 
@@ -313,8 +314,18 @@ class Robot:
         self.events.clear()
         if callable(keys):
             keys()
-        else:
-            subprocess.run(["xdotool", "key", keys], check=True, timeout=20)
+            return
+        # "xdotool key ctrl+Next" lets go of Ctrl before Page Down, and the program, which acts
+        # when the key is released, would see Page Down alone: the modifiers are held around
+        # the key, as a hand holds them.
+        *modifiers, key = keys.split("+")
+        command = ["xdotool"]
+        for modifier in modifiers:
+            command += ["keydown", modifier]
+        command += ["key", key]
+        for modifier in reversed(modifiers):
+            command += ["keyup", modifier]
+        subprocess.run(command, check=True, timeout=20)
 
     def menu_command(self, caption):
         """A command of the menu bar chosen as a screen reader chooses it: its item's action."""
@@ -363,6 +374,10 @@ class Robot:
         check(self.caret_line() == caret,
               what + "caret on line %d expected, got %d" % (caret, self.caret_line()))
         self.expect_line(what, lines, caret)
+        # Shift with an arrow marks a card; no key selects text (Orca would say "selected").
+        if KEY_MODEL_IN_WINDOW or not str(keys).startswith("shift+"):
+            check(self.text_area().queryText().getNSelections() == 0,
+                  what + "text selected in the text area")
         moves = [offset for kind, _, offset, _ in self.events if kind == "caret"]
         presented = self.presented_carets()
         if text and (text, caret) != before[1:]:
@@ -537,8 +552,7 @@ class Robot:
         self.expect_popup("Menu", POPUP_FIRST)
         self.key_help()
         self.enter_card()
-        if KEY_MODEL_IN_WINDOW:
-            self.key_model()
+        self.modified_keys()
         self.store_card()
 
         # The quit asks whether to save the changed base; N answers no and the program ends.
@@ -550,10 +564,10 @@ class Robot:
         while self.program.poll() is None and time.monotonic() < end:
             self.pump(0.05)
         check(self.program.poll() == 0, "N: the program did not end with status 0")
+        untried = "" if KEY_MODEL_IN_WINDOW else " (Ctrl+Up and Ctrl+Down in a card not played)"
         print("robot: %d message-line writes heard with their exact text, %d caret lines "
               "checked, every control found with its name%s" % (
-                  self.message_checks, self.caret_checks,
-                  "" if KEY_MODEL_IN_WINDOW else " (the marking keys not played)"))
+                  self.message_checks, self.caret_checks, untried))
 
     def browse_index(self):
         # Up on the top line of the window the index opened on: the window is drawn one line
@@ -587,10 +601,9 @@ class Robot:
         # top of the index). Switched off, the index comes back where it was.
         toggle = self.menu_command("Aide m\u00e9moire des touches")
         self.expect_step(toggle, "Aide M\u00e9moire des touches ", [""], 0)
-        if KEY_MODEL_IN_WINDOW:
-            top = "Bernard s\u00e9lectionn\u00e9 " if "Bernard" in marked else "Bernard "
-            self.expect_step("ctrl+Prior", top, window(1, marked), 1)
-            self.expect_step("shift+Down", "s\u00e9lection d'une fiche ", window(1, marked), 2)
+        top = "Bernard s\u00e9lectionn\u00e9 " if "Bernard" in marked else "Bernard "
+        self.expect_step("ctrl+Prior", top, window(1, marked), 1)
+        self.expect_step("shift+Down", "s\u00e9lection d'une fiche ", window(1, marked), 2)
         self.expect_step(toggle, "ROBOT ", window(2, marked), 0)
 
     def enter_card(self):
@@ -614,7 +627,7 @@ class Robot:
                       "Zorro typed in the dialog box")
         self.expect_step("alt+k", "Zorro ", ["Zorro"], 0)
 
-    def key_model(self):
+    def modified_keys(self):
         # Ctrl with Page Up and Page Down goes to the top and the bottom of the index, and to
         # the first and the last card; Shift with Up or Down marks the card the caret comes to;
         # Ctrl with Up or Down steps from card to card on the same field (Down takes the caret
@@ -628,8 +641,9 @@ class Robot:
                          window(1, {"Bernard"}), 1)
         self.expect_step("shift+Down", "Blanc s\u00e9lectionn\u00e9 ", window(1, marked), 2)
         self.expect_step("Return", "ville: ville Blanc ", card("Blanc"), 1)
-        self.expect_step("ctrl+Down", None, card("Bonnet"), 2)
-        self.expect_step("ctrl+Up", None, card("Blanc"), 1)
+        if KEY_MODEL_IN_WINDOW:
+            self.expect_step("ctrl+Down", None, card("Bonnet"), 2)
+            self.expect_step("ctrl+Up", None, card("Blanc"), 1)
         self.expect_step("ctrl+Next", "ville: ville Vidal ", card("Vidal"), 1)
         self.expect_step("ctrl+Prior", "ville: ville Bernard ", card("Bernard"), 1)
         self.expect_step("Escape", "Bernard s\u00e9lectionn\u00e9 ", window(2, marked), 0)
