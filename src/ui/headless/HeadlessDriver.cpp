@@ -5,12 +5,14 @@
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
+#include "keys/ControlLookup.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
-#include "ui/headless/ControlLookup.h"
 #include "ui/headless/WindowDump.h"
 
 namespace zemal::headless {
+
+using namespace keys;
 
 HeadlessDriver::HeadlessDriver(std::ostream& out, std::string programFolder)
     : out_(out),

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/Window.h"
+#include "keys/KeyPlayer.h"
 #include "ui/headless/HeadlessPlatform.h"
-#include "ui/headless/KeyPlayer.h"
 #include "ui/headless/Script.h"
 #include "ui/headless/Transcript.h"
 
 namespace zemal::headless {
+
+using keys::KeyPlayer;
 
 class HeadlessDriver {
   public:

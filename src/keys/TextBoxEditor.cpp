@@ -1,10 +1,10 @@
-#include "ui/headless/TextBoxEditor.h"
+#include "keys/TextBoxEditor.h"
 
 #include <algorithm>
 
 #include "app/Window.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 namespace {
 
@@ -188,4 +188,4 @@ std::vector<std::string> TextBoxEditor::lines(std::string_view text) {
     return out;
 }
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

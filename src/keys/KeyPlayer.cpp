@@ -1,12 +1,12 @@
-#include "ui/headless/KeyPlayer.h"
+#include "keys/KeyPlayer.h"
 
 #include <algorithm>
 
 #include "app/MenuTable.h"
 #include "core/Text.h"
-#include "ui/headless/ControlLookup.h"
+#include "keys/ControlLookup.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 TextBoxEditor& KeyPlayer::editorOf(Ctl ctl) {
     if (ctl == Ctl::TxtDial) return txtDial_;
@@ -15,13 +15,19 @@ TextBoxEditor& KeyPlayer::editorOf(Ctl ctl) {
 }
 
 std::optional<std::string> KeyPlayer::press(const KeyStroke& k) {
+    return pressIn(w_.controls().focus, k);
+}
+
+std::optional<std::string> KeyPlayer::pressIn(const std::string& control, const KeyStroke& k) {
     Controls& c = w_.controls();
-    const std::string focus = c.focus;
+    // A copy: the program may move the focus while the key is handled.
+    const std::string focus = control;
     if (focus.empty()) return "no control has the focus";
     if (!canTakeFocus(c, focus)) return "the control that has the focus, " + focus + ", is hidden";
-    if (takenByMenuShortcut(k) || takenByAccessKey(k)) return std::nullopt;
+    const std::string focusBefore = c.focus;
+    if (pressWindowKey(k)) return std::nullopt;
     if (k.code == key::Tab && !k.ctrl() && !k.alt()) {
-        moveFocus(k.shift());
+        moveFocus(focus, k.shift());
     } else {
         const Ctl ctl = ctlFromName(focus);
         const std::optional<char> ch = characterOf(k);
@@ -32,12 +38,17 @@ std::optional<std::string> KeyPlayer::press(const KeyStroke& k) {
         if (!swallowed) ownBehaviour(focus, k, ch);
         if (w_.ended()) return std::nullopt;
     }
-    const Ctl after = ctlFromName(c.focus);
+    const std::string released = c.focus != focusBefore ? c.focus : focus;
+    const Ctl after = ctlFromName(released);
     if (after != Ctl::None)
         w_.keyUp(after, k.code, k.modifiers);
-    else if (findPanelControl(c, c.focus).control != nullptr)
-        w_.panelKeyUp(c.focus, k.code, k.modifiers);
+    else if (findPanelControl(c, released).control != nullptr)
+        w_.panelKeyUp(released, k.code, k.modifiers);
     return std::nullopt;
+}
+
+bool KeyPlayer::pressWindowKey(const KeyStroke& k) {
+    return takenByMenuShortcut(k) || takenByAccessKey(k);
 }
 
 bool KeyPlayer::takenByMenuShortcut(const KeyStroke& k) {
@@ -62,22 +73,29 @@ bool KeyPlayer::takenByAccessKey(const KeyStroke& k) {
         return true;
     }
     if (k.symbol == 0 || k.symbol == ' ') return false;
+    if (const Ctl b = accessKeyButton(k); b != Ctl::None) w_.click(b);
+    return true;
+}
+
+Ctl KeyPlayer::accessKeyButton(const KeyStroke& k) {
     Controls& c = w_.controls();
     for (Ctl b : {Ctl::CmdFiche, Ctl::CmdDivers, Ctl::CmdSecondaire, Ctl::CmdQuitter}) {
         const Button* button = buttonOf(c, b);
         char letter = accessKeyOf(button->caption);
-        if (button->visible && letter != 0 && upperChar(letter) == upperChar(k.symbol)) {
-            w_.click(b);
-            return true;
-        }
+        if (button->visible && letter != 0 && upperChar(letter) == upperChar(k.symbol)) return b;
     }
-    return true;
+    return Ctl::None;
 }
 
-void KeyPlayer::moveFocus(bool backwards) {
+bool KeyPlayer::isWindowAccessKey(const KeyStroke& k) {
+    if (!k.alt() || k.ctrl()) return false;
+    return k.code == key::F4 || (k.symbol != 0 && accessKeyButton(k) != Ctl::None);
+}
+
+void KeyPlayer::moveFocus(const std::string& from, bool backwards) {
     Controls& c = w_.controls();
     std::vector<std::string> order = tabOrder(c);
-    auto it = std::find(order.begin(), order.end(), c.focus);
+    auto it = std::find(order.begin(), order.end(), from);
     if (order.empty() || it == order.end()) return;
     std::size_t i = static_cast<std::size_t>(it - order.begin());
     std::size_t next = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
@@ -165,4 +183,4 @@ std::optional<std::string> KeyPlayer::placeCaret(int line, int column) {
     return std::nullopt;
 }
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -1,12 +1,10 @@
-#include "ui/headless/KeyPlayer.h"
+#include "keys/KeyPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "support/QuietPlatform.h"
 
-#include "ui/headless/HeadlessPlatform.h"
-
-namespace zemal::headless {
+namespace zemal::keys {
 namespace {
 
 // Keys on controls laid out by the test on a window that was not started: what is checked here
@@ -24,9 +22,7 @@ class KeyPlayerTest : public ::testing::Test {
         for (char ch : text) EXPECT_EQ(keys.press(keyForCharacter(ch)), std::nullopt);
     }
 
-    std::ostringstream out;
-    Transcript transcript{out};
-    HeadlessPlatform platform{transcript, "/tmp/"};
+    test::QuietPlatform platform;
     Window w{platform, "/tmp/"};
     Controls& c = w.controls();
     KeyPlayer keys{w};
@@ -123,4 +119,4 @@ TEST_F(KeyPlayerTest, KeysNeedAVisibleFocusedControl) {
 }
 
 }  // namespace
-}  // namespace zemal::headless
+}  // namespace zemal::keys

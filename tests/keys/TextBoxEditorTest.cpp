@@ -1,10 +1,10 @@
-#include "ui/headless/TextBoxEditor.h"
+#include "keys/TextBoxEditor.h"
 
 #include <gtest/gtest.h>
 
 #include "app/Window.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 namespace {
 
 TextBox box(std::string text, int caret, bool locked = false) {
@@ -162,4 +162,4 @@ TEST(TextBoxEditor, Lines) {
 }
 
 }  // namespace
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -10,7 +10,7 @@
 
 #include "app/Controls.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 struct LineCol {
     int line = 1;    // 1-based
@@ -46,4 +46,4 @@ class TextBoxEditor {
     int caretAfterVerticalMove_ = -1;
 };
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys
