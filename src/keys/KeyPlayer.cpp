@@ -106,13 +106,24 @@ void KeyPlayer::moveFocus(const std::string& from, bool backwards) {
         c.focus = order[next];
 }
 
+namespace {
+
+// Ctrl+V and Shift+Insert paste; the boxes hold no selection, so copy and cut have nothing to do.
+bool isPaste(const KeyStroke& k) {
+    return (k.code == 'V' && k.modifiers == kCtrl) ||
+           (k.code == key::Insert && k.modifiers == kShift);
+}
+
+}  // namespace
+
 void KeyPlayer::ownBehaviour(const std::string& focus, const KeyStroke& k, std::optional<char> ch) {
     Controls& c = w_.controls();
     const Ctl ctl = ctlFromName(focus);
     if (TextBox* box = textBoxOf(c, ctl)) {
         TextBoxEditor& editor = editorOf(ctl);
-        bool changed =
-            ch ? editor.typeCharacter(*box, *ch) : editor.pressKey(*box, k.code, k.modifiers);
+        bool changed = ch           ? editor.typeCharacter(*box, *ch)
+                       : isPaste(k) ? editor.paste(*box, w_.platform().clipboard())
+                                    : editor.pressKey(*box, k.code, k.modifiers);
         if (changed) w_.textChanged(ctl);
     } else if (ListBox* list = listOf(c, ctl)) {
         listBehaviour(ctl, *list, k, ch);

@@ -22,7 +22,10 @@ class KeyPlayerTest : public ::testing::Test {
         for (char ch : text) EXPECT_EQ(keys.press(keyForCharacter(ch)), std::nullopt);
     }
 
-    test::QuietPlatform platform;
+    struct ClipboardPlatform : test::QuietPlatform {
+        std::string text;
+        std::string clipboard() override { return text; }
+    } platform;
     Window w{platform, "/tmp/"};
     Controls& c = w.controls();
     KeyPlayer keys{w};
@@ -41,6 +44,21 @@ TEST_F(KeyPlayerTest, TheDialogBoxEditsItsText) {
     press("alt+z");  // no button has that access key: nothing at all
     press("ctrl+s");
     EXPECT_EQ(c.txtDial.text, "Dupond!Jean");
+}
+
+TEST_F(KeyPlayerTest, CtrlVAndShiftInsertPasteTheClipboard) {
+    c.txtDial = {"ab", 1, true, false};
+    c.focus = "txtDial";
+    platform.text = "x";
+    press("ctrl+v");
+    press("shift+Insert");
+    press("ctrl+c");
+    press("ctrl+x");
+    press("shift+Delete");
+    EXPECT_EQ(c.txtDial.text, "axxb");
+    c.txtDial.locked = true;
+    press("ctrl+v");
+    EXPECT_EQ(c.txtDial.text, "axxb");
 }
 
 TEST_F(KeyPlayerTest, ALockedDialogBoxOnlyMovesItsCaret) {
