@@ -130,7 +130,7 @@ void KeyPlayer::ownBehaviour(const std::string& focus, const KeyStroke& k, std::
     } else if (buttonOf(c, ctl)) {
         if (ch == '\r' || ch == ' ') w_.click(ctl);
     } else if (PanelSlot slot = findPanelControl(c, focus); slot.control) {
-        panelBehaviour(slot, ch);
+        panelBehaviour(slot, k, ch);
     }
 }
 
@@ -167,12 +167,14 @@ void KeyPlayer::listBehaviour(Ctl ctl, ListBox& list, const KeyStroke& k, std::o
     w_.listSelect(ctl, line);
 }
 
-// Space sets an option button or flips a check box; a panel text box takes typed characters at
-// its end and Backspace there.
-void KeyPlayer::panelBehaviour(PanelSlot slot, std::optional<char> ch) {
-    if (!ch) return;
+// Space sets an option button or flips a check box; an arrow on an option button goes to the
+// next (Down, Right) or previous (Up, Left) option of its panel and sets it; a panel text box
+// takes typed characters at its end and Backspace there.
+void KeyPlayer::panelBehaviour(PanelSlot slot, const KeyStroke& k, std::optional<char> ch) {
     using Kind = PanelControl::Kind;
     PanelControl& pc = *slot.control;
+    if (!ch && pc.kind == Kind::Option) return moveAmongOptions(slot, k.code);
+    if (!ch) return;
     if (pc.kind == Kind::Option && *ch == ' ') {
         selectOption(slot);
         w_.panelOption(pc.name);
@@ -181,6 +183,21 @@ void KeyPlayer::panelBehaviour(PanelSlot slot, std::optional<char> ch) {
     if (pc.kind != Kind::Text) return;
     if (*ch == '\b' && !pc.caption.empty()) pc.caption.pop_back();
     if (static_cast<unsigned char>(*ch) >= ' ' && *ch != '\x7F') pc.caption += *ch;
+}
+
+void KeyPlayer::moveAmongOptions(PanelSlot slot, int keyCode) {
+    const bool forward = keyCode == key::Down || keyCode == key::Right;
+    if (!forward && keyCode != key::Up && keyCode != key::Left) return;
+    std::vector<PanelControl*> options;
+    for (PanelControl& pc : slot.panel->controls)
+        if (pc.kind == PanelControl::Kind::Option && pc.enabled) options.push_back(&pc);
+    auto at = std::find(options.begin(), options.end(), slot.control);
+    if (options.size() < 2 || at == options.end()) return;
+    const std::size_t i = static_cast<std::size_t>(at - options.begin());
+    PanelControl* next = options[(i + (forward ? 1 : options.size() - 1)) % options.size()];
+    w_.controls().focus = next->name;
+    selectOption({slot.panel, next});
+    w_.panelOption(next->name);
 }
 
 std::optional<std::string> KeyPlayer::placeCaret(int line, int column) {

@@ -46,7 +46,8 @@ class KeyPlayer {
     void moveFocus(const std::string& from, bool backwards);
     void ownBehaviour(const std::string& focus, const KeyStroke& k, std::optional<char> ch);
     void listBehaviour(Ctl ctl, ListBox& list, const KeyStroke& k, std::optional<char> ch);
-    void panelBehaviour(PanelSlot slot, std::optional<char> ch);
+    void panelBehaviour(PanelSlot slot, const KeyStroke& k, std::optional<char> ch);
+    void moveAmongOptions(PanelSlot slot, int keyCode);
 
     Window& w_;
     TextBoxEditor txt_{true};

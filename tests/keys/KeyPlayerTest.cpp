@@ -126,6 +126,29 @@ TEST_F(KeyPlayerTest, PanelControls) {
     EXPECT_EQ(p.controls[2].caption, "15");
 }
 
+TEST_F(KeyPlayerTest, ArrowsGoFromOptionToOptionOfTheirPanel) {
+    Panel& p = c.panels["FrameEnveloppe"];
+    p.visible = true;
+    p.controls = {{"OptionA", PanelControl::Kind::Option, "A", true, true},
+                  {"txtB", PanelControl::Kind::Text, "", false, true},
+                  {"OptionC", PanelControl::Kind::Option, "C", false, true},
+                  {"OptionD", PanelControl::Kind::Option, "D", false, false}};
+    c.focus = "OptionA";
+    press("Down");  // over the text box; the disabled option is left out
+    EXPECT_EQ(c.focus, "OptionC");
+    EXPECT_FALSE(p.controls[0].value);
+    EXPECT_TRUE(p.controls[2].value);
+    press("Right");  // round to the first
+    EXPECT_EQ(c.focus, "OptionA");
+    press("Up");
+    EXPECT_EQ(c.focus, "OptionC");
+    press("Left");
+    EXPECT_EQ(c.focus, "OptionA");
+    EXPECT_TRUE(p.controls[0].value);
+    EXPECT_FALSE(p.controls[2].value);
+    EXPECT_FALSE(p.controls[3].value);
+}
+
 TEST_F(KeyPlayerTest, KeysNeedAVisibleFocusedControl) {
     EXPECT_EQ(keys.press(keyForCharacter('a')), "no control has the focus");
     c.focus = "txtDial";

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +119,29 @@ TEST_F(QtWindowTest, TypingInTheDialogBoxGoesBackToTheControls) {
     EXPECT_EQ(controls().txtDial.text.find('\x7F'), std::string::npos);
 }
 
+TEST_F(QtWindowTest, AnInputMethodTypesItsTextAsKeys) {
+    startOn(numberedNames(3));
+    controls().txtDial = {"", 0, true, false};
+    controls().focus = "txtDial";
+    QTest::keyClick(txt(), Qt::Key_Down);
+    auto* dial = mainWindow->findChild<QPlainTextEdit*>(QStringLiteral("txtDial"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ïé中"));  // the last has no Windows-1252 form
+    QApplication::sendEvent(dial, &commit);
+    EXPECT_EQ(controls().txtDial.text, "\xEF\xE9");
+    EXPECT_EQ(dial->toPlainText(), QStringLiteral("ïé"));
+}
+
+// The text area's own Shift+arrow selection would be read out instead of the mark of the card.
+TEST_F(QtWindowTest, ShiftDownMarksTheCardAndSelectsNoText) {
+    startOn(numberedNames(40));
+    QTest::keyClick(txt(), Qt::Key_Down);
+    QTest::keyClick(txt(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_FALSE(txt()->textCursor().hasSelection());
+    EXPECT_TRUE(messageLabel()->text().contains(QStringLiteral(" sélectionné")));
+    EXPECT_EQ(shownCaretLine(), controlsCaretLine());
+}
+
 TEST_F(QtWindowTest, ButtonClickReachesTheWindow) {
     startOn(numberedNames(3));
     QTest::mouseClick(button("CmdFiche"), Qt::LeftButton);
@@ -187,6 +211,23 @@ TEST_F(QtWindowTest, RightButtonOpensThePopUpMenu) {
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(controls().popupRequested);
     popup->hide();
+}
+
+// Opened by the keyboard, the menu stands on its first item, which is spoken at once.
+TEST_F(QtWindowTest, ShiftF10AndTheApplicationKeyOpenThePopUpMenuOnItsFirstItem) {
+    startOn(numberedNames(3));
+    QMenu* popup = nullptr;
+    for (QMenu* m : mainWindow->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("Menu contextuel")) popup = m;
+    ASSERT_NE(popup, nullptr);
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        QTest::keyClick(txt(), key, mods);
+        ASSERT_TRUE(popup->isVisible());
+        ASSERT_NE(popup->activeAction(), nullptr);
+        EXPECT_TRUE(popup->activeAction()->isEnabled());
+        popup->hide();
+    }
 }
 
 TEST_F(QtWindowTest, CloseBoxQuitsAndEndsTheApplication) {

@@ -5,18 +5,14 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStatusBar>
 
+#include "keys/KeyStroke.h"
 #include "ui/qt/KeyTranslation.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/TextBridge.h"
-
-#include "keys/KeyStroke.h"
 
 namespace zemal::qt {
 
@@ -68,14 +64,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// By the keyboard the menu opens at the caret of the text area; by the mouse, under the pointer.
+// By the keyboard the menu opens at the caret of the text area on its first item, which a screen
+// reader then says at once; by the mouse, under the pointer.
 void MainWindow::showPopup() {
     QMenu* popup = menus_->popup();
     if (!popup) return;
+    const bool byKeyboard = QApplication::mouseButtons() == Qt::NoButton;
     QPoint at = QCursor::pos();
-    if (QApplication::mouseButtons() == Qt::NoButton && txt_->hasFocus())
+    if (byKeyboard && txt_->hasFocus())
         at = txt_->viewport()->mapToGlobal(txt_->cursorRect().bottomLeft());
     popup->popup(at);
+    if (!byKeyboard) return;
+    for (QAction* item : popup->actions()) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            popup->setActiveAction(item);
+            break;
+        }
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
