@@ -132,6 +132,22 @@ TEST_F(QtWindowTest, AnInputMethodTypesItsTextAsKeys) {
     EXPECT_EQ(dial->toPlainText(), QStringLiteral("ïé"));
 }
 
+TEST_F(QtWindowTest, AClickInThePasswordBoxPlacesTheCaretWhereTheKeysTypeNext) {
+    startOn(numberedNames(3));
+    controls().txtPasse = {"abcd", 4, true, false};
+    controls().focus = "txtPasse";
+    QTest::keyClick(txt(), Qt::Key_Down);
+    auto* box = mainWindow->findChild<QLineEdit*>(QStringLiteral("txtPasse"));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    const int y = box->height() / 2;
+    int x = 0;
+    while (x < box->width() && box->cursorPositionAt(QPoint(x, y)) != 2) ++x;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::keyClick(box, Qt::Key_X);
+    EXPECT_EQ(controls().txtPasse.text, "abxcd");
+    EXPECT_EQ(box->text(), QStringLiteral("abxcd"));
+}
+
 // The text area's own Shift+arrow selection would be read out instead of the mark of the card.
 TEST_F(QtWindowTest, ShiftDownMarksTheCardAndSelectsNoText) {
     startOn(numberedNames(40));

@@ -189,7 +189,10 @@ void QtScriptDriver::type(const Statement& st) {
 
 // The mouse put on the place of a line and column of the focused text box.
 void QtScriptDriver::caret(const Statement& st) {
-    auto* box = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused); line && controlName(line) == "txtPasse")
+        return caretInLine(st, line);
+    auto* box = qobject_cast<QPlainTextEdit*>(focused);
     if (!box || !controlName(box).size()) return fail(st, "no text box has the focus");
     const QTextBlock block = box->document()->findBlockByNumber(st.number - 1);
     if (!block.isValid() || st.number < 1 || st.number2 < 1 || st.number2 > block.length())
@@ -199,6 +202,22 @@ void QtScriptDriver::caret(const Statement& st) {
     at.setPosition(block.position() + st.number2 - 1);
     const QRect place = box->cursorRect(at);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+// A single-line box: the first point of the box where a click puts the caret at that column.
+void QtScriptDriver::caretInLine(const Statement& st, QLineEdit* line) {
+    const int column = st.number2 - 1;
+    if (st.number != 1 || column < 0 || column > line->text().size())
+        return fail(st, "no line " + std::to_string(st.number) + " column " +
+                            std::to_string(st.number2) + " in txtPasse");
+    const int y = line->height() / 2;
+    for (int x = 0; x < line->width(); ++x) {
+        if (line->cursorPositionAt(QPoint(x, y)) == column) {
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, y));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no place of txtPasse puts the caret at column " << st.number2;
 }
 
 void QtScriptDriver::menu(const Statement& st, bool popupShown) {

@@ -14,6 +14,7 @@
 #include "ui/qt/MainWindow.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -33,6 +34,7 @@ class QtScriptDriver : public headless::HeadlessDriver {
     void key(const headless::Statement& st, const keys::KeyStroke& k);
     void type(const headless::Statement& st);
     void caret(const headless::Statement& st);
+    void caretInLine(const headless::Statement& st, QLineEdit* line);
     void menu(const headless::Statement& st, bool popupShown);
     bool reachable(const QAction* action, bool popupShown) const;
     void click(const headless::Statement& st);
