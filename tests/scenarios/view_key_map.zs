@@ -1,7 +1,7 @@
 # The key map on a 40-card base, as the Qt window must play it too: Page Up and Ctrl+Page Up in
 # the index, Shift+Up and Shift+Down marking cards and Ctrl+Space unmarking one, the pop-up menu
-# on Shift+F10 and on the application key, the caret keys of the text area, the same keys in
-# key-help mode; then the dialog box of a new card: accented letters typed, word and line moves,
+# on Shift+F10 and on the application key, the caret keys of the text area, Shift+Up in a card,
+# the same keys in key-help mode; then the dialog box of a new card: accented letters typed, word and line moves,
 # the clipboard pasted with Ctrl+V and Shift+Insert.
 clock "2026-12-05 10:00:00"
 write "adresse.def" "version3|1\nNom|1\nAdresse|1\n"
@@ -32,6 +32,11 @@ key Right
 key ctrl+Right
 key Home
 dump
+key Enter
+key ctrl+Down
+key shift+Up
+dump
+key Escape
 menu mnuAideTouche
 key ctrl+PageUp
 dump
