@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
+#include <array>
 #include <filesystem>
 
 #include "app/MenuTable.h"
@@ -117,6 +119,26 @@ TEST_F(QtWindowTest, TypingInTheDialogBoxGoesBackToTheControls) {
     QTest::keyClick(dial, Qt::Key_Left);
     QTest::keyClick(dial, Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(controls().txtDial.text.find('\x7F'), std::string::npos);
+}
+
+// What the dialog box tells a screen reader of each key: the character inserted or removed
+// (each change of its document becomes one accessibility event), never the whole text replaced.
+TEST_F(QtWindowTest, TypingInTheDialogBoxIsOneEditPerKey) {
+    startOn(numberedNames(3));
+    controls().txtDial = {"non", 0, true, false};
+    controls().focus = "txtDial";
+    QTest::keyClick(txt(), Qt::Key_Down);
+    auto* dial = mainWindow->findChild<QPlainTextEdit*>(QStringLiteral("txtDial"));
+    std::vector<std::array<int, 3>> changes;  // position, characters removed, characters added
+    QObject::connect(dial->document(), &QTextDocument::contentsChange,
+                     [&](int at, int removed, int added) {
+                         changes.push_back({at, removed, added});
+                     });
+    QTest::keyClick(dial, Qt::Key_O);
+    QTest::keyClick(dial, Qt::Key_Delete);
+    EXPECT_EQ(controls().txtDial.text, "oon");
+    EXPECT_EQ(dial->toPlainText(), QStringLiteral("oon"));
+    EXPECT_EQ(changes, (std::vector<std::array<int, 3>>{{0, 0, 1}, {1, 1, 0}}));
 }
 
 TEST_F(QtWindowTest, AnInputMethodTypesItsTextAsKeys) {
