@@ -152,7 +152,7 @@ def check(condition, what):
 # and Ctrl+Up in a card, and checks that Shift with an arrow selects no text, when this is True;
 # their expectations are the headless mode's. Once the key model is in the window object, "1" is
 # the default here.
-KEY_MODEL_IN_WINDOW = os.environ.get("ZEMAL_ROBOT_KEY_MODEL", "0") == "1"
+KEY_MODEL_IN_WINDOW = os.environ.get("ZEMAL_ROBOT_KEY_MODEL", "1") == "1"
 
 
 class Robot:

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
+#include <array>
 #include <filesystem>
 
 #include "app/MenuTable.h"
@@ -118,6 +121,65 @@ TEST_F(QtWindowTest, TypingInTheDialogBoxGoesBackToTheControls) {
     EXPECT_EQ(controls().txtDial.text.find('\x7F'), std::string::npos);
 }
 
+// What the dialog box tells a screen reader of each key: the character inserted or removed
+// (each change of its document becomes one accessibility event), never the whole text replaced.
+TEST_F(QtWindowTest, TypingInTheDialogBoxIsOneEditPerKey) {
+    startOn(numberedNames(3));
+    controls().txtDial = {"non", 0, true, false};
+    controls().focus = "txtDial";
+    QTest::keyClick(txt(), Qt::Key_Down);
+    auto* dial = mainWindow->findChild<QPlainTextEdit*>(QStringLiteral("txtDial"));
+    std::vector<std::array<int, 3>> changes;  // position, characters removed, characters added
+    QObject::connect(dial->document(), &QTextDocument::contentsChange,
+                     [&](int at, int removed, int added) {
+                         changes.push_back({at, removed, added});
+                     });
+    QTest::keyClick(dial, Qt::Key_O);
+    QTest::keyClick(dial, Qt::Key_Delete);
+    EXPECT_EQ(controls().txtDial.text, "oon");
+    EXPECT_EQ(dial->toPlainText(), QStringLiteral("oon"));
+    EXPECT_EQ(changes, (std::vector<std::array<int, 3>>{{0, 0, 1}, {1, 1, 0}}));
+}
+
+TEST_F(QtWindowTest, AnInputMethodTypesItsTextAsKeys) {
+    startOn(numberedNames(3));
+    controls().txtDial = {"", 0, true, false};
+    controls().focus = "txtDial";
+    QTest::keyClick(txt(), Qt::Key_Down);
+    auto* dial = mainWindow->findChild<QPlainTextEdit*>(QStringLiteral("txtDial"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ïé中"));  // the last has no Windows-1252 form
+    QApplication::sendEvent(dial, &commit);
+    EXPECT_EQ(controls().txtDial.text, "\xEF\xE9");
+    EXPECT_EQ(dial->toPlainText(), QStringLiteral("ïé"));
+}
+
+TEST_F(QtWindowTest, AClickInThePasswordBoxPlacesTheCaretWhereTheKeysTypeNext) {
+    startOn(numberedNames(3));
+    controls().txtPasse = {"abcd", 4, true, false};
+    controls().focus = "txtPasse";
+    QTest::keyClick(txt(), Qt::Key_Down);
+    auto* box = mainWindow->findChild<QLineEdit*>(QStringLiteral("txtPasse"));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    const int y = box->height() / 2;
+    int x = 0;
+    while (x < box->width() && box->cursorPositionAt(QPoint(x, y)) != 2) ++x;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::keyClick(box, Qt::Key_X);
+    EXPECT_EQ(controls().txtPasse.text, "abxcd");
+    EXPECT_EQ(box->text(), QStringLiteral("abxcd"));
+}
+
+// The text area's own Shift+arrow selection would be read out instead of the mark of the card.
+TEST_F(QtWindowTest, ShiftDownMarksTheCardAndSelectsNoText) {
+    startOn(numberedNames(40));
+    QTest::keyClick(txt(), Qt::Key_Down);
+    QTest::keyClick(txt(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_FALSE(txt()->textCursor().hasSelection());
+    EXPECT_TRUE(messageLabel()->text().contains(QStringLiteral(" sélectionné")));
+    EXPECT_EQ(shownCaretLine(), controlsCaretLine());
+}
+
 TEST_F(QtWindowTest, ButtonClickReachesTheWindow) {
     startOn(numberedNames(3));
     QTest::mouseClick(button("CmdFiche"), Qt::LeftButton);
@@ -137,12 +199,20 @@ TEST_F(QtWindowTest, AltLetterClicksTheButtonThatMarksIt) {
 
 TEST_F(QtWindowTest, ButtonAccessKeyWinsOverTheMenuOfTheSameLetter) {
     startOn(numberedNames(3));
-    // A caption that marks D, as the menu "&Divers" does.
+    QMenu* divers = nullptr;
+    for (QMenu* m : mainWindow->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("&Divers")) divers = m;
+    ASSERT_NE(divers, nullptr);
+    QSignalSpy opened(divers, &QMenu::aboutToShow);
+    // Without a button that marks D, Alt+D opens the menu "&Divers".
+    QTest::keyClick(txt(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(opened.count(), 1);
+    divers->hide();
+    // A caption that marks D, as the menu does: the button takes the key.
     controls().cmdQuitter.caption = "&Divers";
     QTest::keyClick(txt(), Qt::Key_Down);
-    QSignalSpy clicked(button("CmdQuitter"), &QPushButton::clicked);
     QTest::keyClick(txt(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(opened.count(), 1);
     for (QMenu* m : mainWindow->findChildren<QMenu*>()) EXPECT_FALSE(m->isVisible());
 }
 
@@ -179,6 +249,23 @@ TEST_F(QtWindowTest, RightButtonOpensThePopUpMenu) {
     EXPECT_TRUE(popup->isVisible());
     EXPECT_FALSE(controls().popupRequested);
     popup->hide();
+}
+
+// Opened by the keyboard, the menu stands on its first item, which is spoken at once.
+TEST_F(QtWindowTest, ShiftF10AndTheApplicationKeyOpenThePopUpMenuOnItsFirstItem) {
+    startOn(numberedNames(3));
+    QMenu* popup = nullptr;
+    for (QMenu* m : mainWindow->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("Menu contextuel")) popup = m;
+    ASSERT_NE(popup, nullptr);
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        QTest::keyClick(txt(), key, mods);
+        ASSERT_TRUE(popup->isVisible());
+        ASSERT_NE(popup->activeAction(), nullptr);
+        EXPECT_TRUE(popup->activeAction()->isEnabled());
+        popup->hide();
+    }
 }
 
 TEST_F(QtWindowTest, CloseBoxQuitsAndEndsTheApplication) {

@@ -5,12 +5,14 @@
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
+#include "keys/ControlLookup.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
-#include "ui/headless/ControlLookup.h"
 #include "ui/headless/WindowDump.h"
 
 namespace zemal::headless {
+
+using namespace keys;
 
 HeadlessDriver::HeadlessDriver(std::ostream& out, std::string programFolder)
     : out_(out),
@@ -40,7 +42,7 @@ bool HeadlessDriver::execute(const Statement& st) {
             writeFile(st);
             return true;
         case Op::Dump:
-            printLines(dumpWindow(window_.controls()));
+            printLines(dump());
             return true;
         case Op::DumpMenus:
             printLines(dumpMenus(window_.controls(), menuTable()));
@@ -67,7 +69,7 @@ bool HeadlessDriver::execute(const Statement& st) {
                 return true;
             }
             started_ = true;
-            window_.start(st.text);
+            startWindow(st.text);
             return !window_.ended();
         default:
             if (!started_) {
@@ -164,8 +166,11 @@ void HeadlessDriver::writeFile(const Statement& st) {
     }
 }
 
-// The transcript says when the pop-up menu opens; a `menu` statement right after it chooses one
-// of its items.
+std::vector<std::string> HeadlessDriver::dump() {
+    return dumpWindow(window_.controls());
+}
+
+// A `menu` statement right after the pop-up menu opened chooses one of its items.
 void HeadlessDriver::showPopupWhenAsked() {
     Controls& c = window_.controls();
     if (!c.popupRequested || window_.ended()) return;

@@ -6,6 +6,8 @@
 
 namespace zemal::headless {
 
+using keys::parseKeyStroke;
+
 namespace {
 
 struct Token {

@@ -11,9 +11,11 @@
 
 #include "app/Platform.h"
 #include "core/FrenchDate.h"
-#include "ui/headless/KeyStroke.h"
+#include "keys/KeyStroke.h"
 
 namespace zemal::headless {
+
+using keys::KeyStroke;
 
 enum class Op {
     Clock,

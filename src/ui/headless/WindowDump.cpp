@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/headless/TextBoxEditor.h"
+#include "keys/TextBoxEditor.h"
 #include "ui/headless/Transcript.h"
 
 namespace zemal::headless {
+
+using keys::LineCol;
+using keys::TextBoxEditor;
 
 namespace {
 

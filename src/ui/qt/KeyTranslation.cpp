@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Window.h"
+#include "core/Text.h"
 #include "ui/qt/TextBridge.h"
 
 namespace zemal::qt {
@@ -42,33 +43,66 @@ constexpr KeyCode kKeyCodes[] = {
     {Qt::Key_ScrollLock, 145},
 };
 
-}  // namespace
-
-std::optional<char> characterOf(const QKeyEvent& event) {
-    const int mods = modifierMask(event.modifiers());
-    const bool ctrl = (mods & kCtrl) != 0;
-    const bool alt = (mods & kAlt) != 0;
-    // Alt alone makes a key an access key or a menu key, never a typed character.
-    if (alt && !ctrl) return std::nullopt;
-    switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return char(13);
-        case Qt::Key_Escape:
-            return char(27);
-        case Qt::Key_Backspace:
-            return ctrl && !alt ? char(127) : char(8);
-        case Qt::Key_Space:
-            return char(32);
-        default:
-            break;
-    }
-    if (ctrl != alt) return std::nullopt;
-    const QString text = event.text();
-    if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) return std::nullopt;
+// The text of a key as one Windows-1252 character, control characters included.
+std::optional<char> typedCharacter(const QString& text) {
+    if (text.size() != 1) return std::nullopt;
     const std::string ch = fromQString(text);
     if (ch.size() != 1 || (ch[0] == '?' && text[0] != QLatin1Char('?'))) return std::nullopt;
     return ch[0];
+}
+
+bool isPrintable(char c) {
+    return static_cast<unsigned char>(c) >= 32 && c != '\x7F';
+}
+
+// The key's own character: a letter or a digit as typed (its key's when Ctrl makes a control
+// character of it), the space bar's space, and for a key without code the character it types.
+char symbolOf(int qtKey, int code, std::optional<char> typed) {
+    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+    if (letter || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+        if (typed && isPrintable(*typed)) return *typed;
+        return letter ? lowerChar(static_cast<char>(qtKey)) : static_cast<char>(qtKey);
+    }
+    if (code == key::Space) return ' ';
+    return code == 0 && typed ? *typed : 0;
+}
+
+}  // namespace
+
+std::optional<keys::KeyStroke> keyStrokeOf(const QKeyEvent& event) {
+    const std::optional<char> typed = typedCharacter(event.text());
+    keys::KeyStroke k;
+    k.code = virtualKeyOf(event.key());
+    k.modifiers = modifierMask(event.modifiers());
+    k.symbol = symbolOf(event.key(), k.code, typed);
+    if ((k.modifiers & (kCtrl | kAlt)) == (kCtrl | kAlt) && typed && isPrintable(*typed) &&
+        k.code != key::Space) {
+        k.modifiers &= ~(kCtrl | kAlt);
+        k.code = 0;
+        k.symbol = *typed;
+    }
+    if (k.code == 0 && k.symbol == 0) return std::nullopt;
+    return k;
+}
+
+bool isModifierKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return true;
+        default:
+            return false;
+    }
 }
 
 int virtualKeyOf(int qtKey) {

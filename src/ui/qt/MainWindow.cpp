@@ -149,6 +149,12 @@ void MainWindow::connectControls() {
         dialMirror_->readText(w_.controls().txtDial);
         callWindowFromSignal([&] { w_.textChanged(Ctl::TxtDial); });
     });
+    // A click in the password box moves its caret; the keys type there next.
+    connect(txtPasse_, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+        if (busy_ > 0) return;
+        w_.controls().txtPasse.caret =
+            static_cast<int>(fromQString(txtPasse_->text().left(now)).size());
+    });
     connect(txtPasse_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (busy_ > 0) return;
         TextBox& box = w_.controls().txtPasse;

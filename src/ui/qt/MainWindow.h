@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QSet>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Window.h"
+#include "keys/KeyPlayer.h"
 #include "ui/qt/ListMirror.h"
 #include "ui/qt/MenuMirror.h"
 #include "ui/qt/MessageLine.h"
@@ -56,24 +56,16 @@ class MainWindow : public QMainWindow {
     void callWindowFromSignal(const std::function<void()>& event);
     void afterEvent();
     void finish();
-    bool takeAccessKey(QObject* watched, QEvent* event);
-    QPushButton* accessKeyButton(const QKeyEvent* event) const;
-    bool onKeyPress(Ctl ctl, QObject* widget, QKeyEvent* event);
-    bool onPanelKeyPress(const std::string& name, QObject* widget, QKeyEvent* event);
-    bool isAccessKeyOfNothing(const QKeyEvent* event) const;
-    void onKeyRelease(QKeyEvent* event, const std::function<void(int code, int mods)>& raise);
-    bool hasNoOwnBehaviour(Ctl ctl, const QKeyEvent* event) const;
-    void passKeyToWidget(Ctl ctl, QObject* widget, QKeyEvent* event);
-    void typeDeleteCharacter(Ctl ctl);
-    void readBackCaret(Ctl ctl);
+    bool takeKey(const std::string& control, QEvent* event);
+    bool takeAccessKey(QEvent* event);
+    void pressKey(const std::string& control, const keys::KeyStroke& k);
+    void typeCommitted(const std::string& control, const QString& text);
     void onFocusChanged(QWidget* now);
     void onPanelValue(const std::string& panel, size_t control, bool value);
     void onPanelText(const std::string& panel, size_t control, const std::string& text);
     void onPanelClick(const std::string& panel, size_t control);
     PanelControl* panelControl(const std::string& panel, size_t control);
-    std::string panelControlName(const QObject* widget) const;
     void showPopup();
-    Ctl ctlOf(const QObject* widget) const;
 
     // The mirror of the controls.
     void syncFromControls();
@@ -112,11 +104,8 @@ class MainWindow : public QMainWindow {
     // Above 0 while the window object runs or the widgets are being set: the widgets' own
     // signals then come from the program, not from the user.
     int busy_ = 0;
-    // Above 0 while a widget does its own part of a key: the caller mirrors after it.
-    int inWidgetKey_ = 0;
-    // Keys whose press reached a control; only their release raises the key-release event (a key
-    // taken by a menu shortcut or an access key raises none).
-    QSet<int> pressedKeys_;
+    // What the keys do to the controls, as in the headless mode.
+    keys::KeyPlayer keys_{w_};
     std::string shownFont_;
     int shownFontSize_ = 0;
     int shownTextColour_ = -2;

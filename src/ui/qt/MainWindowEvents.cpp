@@ -1,16 +1,15 @@
-// The widgets' events turned into events of the window object, in the order a Windows text box
-// raises them: the character event, the control's own behaviour, the key-release event.
+// The widgets' events turned into events of the window object. Keys go to the key model that the
+// headless mode plays too, before any widget sees them: the widgets never act on a key by
+// themselves, and a key does in the window exactly what it does in a script.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QStatusBar>
 
+#include "keys/KeyStroke.h"
 #include "ui/qt/KeyTranslation.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/TextBridge.h"
@@ -27,14 +26,13 @@ void MainWindow::callWindow(const std::function<void()>& event) {
 }
 
 // A widget's signal comes from inside the widget's own work: the mirror waits until that work is
-// over (the key path mirrors by itself once the widget has handled the key).
+// over.
 void MainWindow::callWindowFromSignal(const std::function<void()>& event) {
     if (busy_ > 0 || finished_) return;
     ++busy_;
     event();
     --busy_;
-    if (inWidgetKey_ == 0)
-        QMetaObject::invokeMethod(this, &MainWindow::afterEvent, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::afterEvent, Qt::QueuedConnection);
 }
 
 void MainWindow::afterEvent() {
@@ -66,34 +64,35 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// By the keyboard the menu opens at the caret of the text area; by the mouse, under the pointer.
+// By the keyboard the menu opens at the caret of the text area on its first item, which a screen
+// reader then says at once; by the mouse, under the pointer.
 void MainWindow::showPopup() {
     QMenu* popup = menus_->popup();
     if (!popup) return;
+    const bool byKeyboard = QApplication::mouseButtons() == Qt::NoButton;
     QPoint at = QCursor::pos();
-    if (QApplication::mouseButtons() == Qt::NoButton && txt_->hasFocus())
+    if (byKeyboard && txt_->hasFocus())
         at = txt_->viewport()->mapToGlobal(txt_->cursorRect().bottomLeft());
     popup->popup(at);
+    if (!byKeyboard) return;
+    for (QAction* item : popup->actions()) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            popup->setActiveAction(item);
+            break;
+        }
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (takeAccessKey(watched, event)) return true;
-    const Ctl ctl = ctlOf(watched);
     switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (ctl != Ctl::None) return onKeyPress(ctl, watched, key);
-            const std::string panel = panelControlName(watched);
-            if (!panel.empty()) return onPanelKeyPress(panel, watched, key);
-            break;
-        }
-        case QEvent::KeyRelease: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const std::string panel = panelControlName(watched);
-            if (ctl != Ctl::None)
-                onKeyRelease(key, [&](int code, int mods) { w_.keyUp(ctl, code, mods); });
-            else if (!panel.empty())
-                onKeyRelease(key, [&](int code, int mods) { w_.panelKeyUp(panel, code, mods); });
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod: {
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            const std::string control = widget ? nameOf(widget) : std::string();
+            if (!control.empty()) return takeKey(control, event);
+            if (widget && widget->window() == this) return takeAccessKey(event);
             break;
         }
         case QEvent::MouseButtonPress:
@@ -110,123 +109,50 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Alt+letter clicks the visible command button whose caption marks that letter, before any
-// menu of the bar with the same letter: during a card entry "Champ &suivant" must win over the
-// menu "&Sélection". The key then raises no key-release event.
-bool MainWindow::takeAccessKey(QObject* watched, QEvent* event) {
+// A key in one of the window's controls. Its press goes to the key model, which raises the
+// character and key-release events itself; the release has nothing left to do. Before the press,
+// Qt offers the key to the shortcuts: the model keeps every key but Alt+letter that no command
+// button marks, which opens a menu of the bar. Shift, Ctrl and Alt alone are left to Qt.
+bool MainWindow::takeKey(const std::string& control, QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        typeCommitted(control, static_cast<const QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (isModifierKey(keyEvent->key())) return false;
+    const std::optional<keys::KeyStroke> k = keyStrokeOf(*keyEvent);
+    if (event->type() == QEvent::ShortcutOverride) {
+        const bool menuKey = k && k->alt() && !k->ctrl() && k->symbol != 0;
+        event->setAccepted(k && (!menuKey || keys_.isWindowAccessKey(*k)));
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && k) pressKey(control, *k);
+    return true;
+}
+
+// Elsewhere in the window (the menu bar, the window itself when no control has the focus) only
+// the access keys of the command buttons belong to the window; they win over the menus.
+bool MainWindow::takeAccessKey(QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
-    QPushButton* button = accessKeyButton(static_cast<const QKeyEvent*>(event));
-    if (!button) return false;
+    const std::optional<keys::KeyStroke> k = keyStrokeOf(*static_cast<QKeyEvent*>(event));
+    if (!k || !keys_.isWindowAccessKey(*k)) return false;
     event->accept();
-    if (event->type() == QEvent::KeyPress) button->click();
+    if (event->type() == QEvent::KeyPress) callWindow([&] { keys_.pressWindowKey(*k); });
     return true;
 }
 
-QPushButton* MainWindow::accessKeyButton(const QKeyEvent* event) const {
-    if ((modifierMask(event->modifiers()) & (kAlt | kCtrl)) != kAlt) return nullptr;
-    const int key = event->key();
-    const QChar letter = key >= Qt::Key_A && key <= Qt::Key_Z ? QChar(key)
-                         : event->text().size() == 1          ? event->text()[0].toUpper()
-                                                              : QChar();
-    if (letter.isNull()) return nullptr;
-    for (QPushButton* b : {cmdFiche_, cmdDivers_, cmdSecondaire_, cmdQuitter_})
-        if (b->isVisibleTo(this) && accessKeyOf(b->text()) == letter) return b;
-    return nullptr;
+void MainWindow::pressKey(const std::string& control, const keys::KeyStroke& k) {
+    callWindow([&] { keys_.pressIn(control, k); });
 }
 
-// Alt with a character is an access key; the buttons and the menus that mark a letter took
-// theirs before, so this one belongs to nothing.
-bool MainWindow::isAccessKeyOfNothing(const QKeyEvent* event) const {
-    const int mods = modifierMask(event->modifiers());
-    return (mods & (kAlt | kCtrl)) == kAlt && !event->text().trimmed().isEmpty();
-}
-
-bool MainWindow::onKeyPress(Ctl ctl, QObject* widget, QKeyEvent* event) {
-    if (isAccessKeyOfNothing(event)) return true;
-    pressedKeys_.insert(event->key());
-    if (const std::optional<char> ch = characterOf(*event)) {
-        bool swallowed = false;
-        callWindow([&] { swallowed = w_.keyChar(ctl, *ch); });
-        if (swallowed || finished_) return true;
-        if (*ch == char(127)) {
-            typeDeleteCharacter(ctl);
-            return true;
-        }
+// What an input method (a compose key, a dead key) typed: each character as its key.
+void MainWindow::typeCommitted(const std::string& control, const QString& text) {
+    for (const QChar ch : text) {
+        const std::string typed = fromQString(QString(ch));
+        if (typed.size() == 1 && (typed[0] != '?' || ch == QLatin1Char('?')))
+            pressKey(control, keys::keyForCharacter(typed[0]));
     }
-    if (!hasNoOwnBehaviour(ctl, event)) passKeyToWidget(ctl, widget, event);
-    return true;
-}
-
-// A control of a panel: the character event, then, unless the program swallowed the character,
-// the control's own behaviour (Space sets an option or flips a check box, a text box types).
-// The program may rebuild the panel while it runs: the control may be gone after it.
-bool MainWindow::onPanelKeyPress(const std::string& name, QObject* widget, QKeyEvent* event) {
-    if (isAccessKeyOfNothing(event)) return true;
-    pressedKeys_.insert(event->key());
-    const QPointer<QObject> control(widget);
-    if (const std::optional<char> ch = characterOf(*event)) {
-        bool swallowed = false;
-        callWindow([&] { swallowed = w_.panelKeyChar(name, *ch); });
-        if (swallowed || finished_ || !control) return true;
-    }
-    ++inWidgetKey_;
-    control->event(event);
-    --inWidgetKey_;
-    afterEvent();
-    return true;
-}
-
-// Page Up and Page Down do not move a text box's caret by themselves (the program pages the
-// text area), and a read-only box does nothing with the space bar.
-bool MainWindow::hasNoOwnBehaviour(Ctl ctl, const QKeyEvent* event) const {
-    const QPlainTextEdit* box = ctl == Ctl::Txt ? txt_ : ctl == Ctl::TxtDial ? txtDial_ : nullptr;
-    if (!box) return false;
-    const int k = event->key();
-    return k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
-           (k == Qt::Key_Space && box->isReadOnly());
-}
-
-void MainWindow::passKeyToWidget(Ctl ctl, QObject* widget, QKeyEvent* event) {
-    ++inWidgetKey_;
-    widget->event(event);
-    --inWidgetKey_;
-    readBackCaret(ctl);
-    afterEvent();
-}
-
-// Ctrl+Backspace types the character 127 into an editable dialog box, where the program looks
-// for it; elsewhere it does nothing.
-void MainWindow::typeDeleteCharacter(Ctl ctl) {
-    if (ctl != Ctl::TxtDial || txtDial_->isReadOnly()) return;
-    ++inWidgetKey_;
-    txtDial_->insertPlainText(QString(QChar(127)));
-    --inWidgetKey_;
-    afterEvent();
-}
-
-void MainWindow::readBackCaret(Ctl ctl) {
-    Controls& c = w_.controls();
-    if (ctl == Ctl::Txt) txtMirror_->readCaret(c.txt);
-    if (ctl == Ctl::TxtDial) dialMirror_->readCaret(c.txtDial);
-    if (ctl == Ctl::TxtPasse)
-        c.txtPasse.caret = static_cast<int>(
-            fromQString(txtPasse_->text().left(txtPasse_->cursorPosition())).size());
-}
-
-// Auto-repeat: Qt gives a release for every repeated press, and each one raises the key-release
-// event. The program acts on key release, so holding Down walks the text area line by line and
-// pages at its edge, as the user expects from a held key.
-void MainWindow::onKeyRelease(QKeyEvent* event, const std::function<void(int, int)>& raise) {
-    const int qtKey = event->key();
-    if (!pressedKeys_.contains(qtKey)) return;
-    if (!event->isAutoRepeat()) pressedKeys_.remove(qtKey);
-    const int code = virtualKeyOf(qtKey);
-    if (code == 0) return;
-    const int mods = modifierMask(event->modifiers());
-    callWindow([&] { raise(code, mods); });
 }
 
 void MainWindow::onFocusChanged(QWidget* now) {
@@ -271,20 +197,6 @@ void MainWindow::onPanelClick(const std::string& panel, size_t control) {
     if (!pc) return;
     const std::string name = pc->name;
     callWindowFromSignal([&] { w_.panelClick(name); });
-}
-
-std::string MainWindow::panelControlName(const QObject* widget) const {
-    const auto* w = qobject_cast<const QWidget*>(widget);
-    return w ? panels_->nameOf(w) : std::string();
-}
-
-Ctl MainWindow::ctlOf(const QObject* widget) const {
-    if (widget == txt_) return Ctl::Txt;
-    if (widget == txtDial_) return Ctl::TxtDial;
-    if (widget == txtPasse_) return Ctl::TxtPasse;
-    if (widget == liste_) return Ctl::Liste;
-    if (widget == listeRec_) return Ctl::ListeRec;
-    return Ctl::None;
 }
 
 }  // namespace zemal::qt

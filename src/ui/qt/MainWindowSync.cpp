@@ -10,6 +10,7 @@
 #include "ui/qt/ClassicPalette.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/TextBridge.h"
+#include "ui/qt/TextSplice.h"
 
 namespace zemal::qt {
 
@@ -19,6 +20,12 @@ void MainWindow::syncFromControls() {
     setWindowTitle(toQString(c.title));
     txtMirror_->show(c.txt);
     const bool newField = nameDialogBox(c);
+    // A key changes the dialog box by one edit: the widget takes just that edit (a screen reader
+    // hears the typed character), and the mirror is left with the caret to set.
+    if (c.txtDial.visible && spliceText(txtDial_, toDocumentText(c.txtDial.text))) {
+        TextBox typed;
+        dialMirror_->readText(typed);
+    }
     dialMirror_->show(c.txtDial);
     showPassword(c);
     listeMirror_->show(c.liste);

@@ -10,7 +10,7 @@
 #include "app/MenuTable.h"
 #include "app/Window.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 TextBox* textBoxOf(Controls& c, Ctl ctl);  // txt, txtDial, txtPasse; else nullptr
 ListBox* listOf(Controls& c, Ctl ctl);     // Liste, ListeRec; else nullptr
@@ -43,4 +43,4 @@ bool menuReachable(const Controls& c, const std::vector<MenuEntry>& table, const
 // The access-key letter of a caption ("&Quitter" -> 'Q'), or 0; "&&" is a plain '&'.
 char accessKeyOf(const std::string& caption);
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

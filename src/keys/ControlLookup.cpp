@@ -1,8 +1,8 @@
-#include "ui/headless/ControlLookup.h"
+#include "keys/ControlLookup.h"
 
 #include <algorithm>
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 TextBox* textBoxOf(Controls& c, Ctl ctl) {
     switch (ctl) {
@@ -115,4 +115,4 @@ char accessKeyOf(const std::string& caption) {
     return 0;
 }
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -1,11 +1,11 @@
-#include "ui/headless/KeyStroke.h"
+#include "keys/KeyStroke.h"
 
 #include <array>
 
 #include "app/Window.h"
 #include "core/Text.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 namespace {
 
@@ -166,4 +166,4 @@ bool sameKey(const KeyStroke& a, const KeyStroke& b) {
     return a.code != 0 || a.symbol == b.symbol;
 }
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

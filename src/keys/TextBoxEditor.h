@@ -10,7 +10,7 @@
 
 #include "app/Controls.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 struct LineCol {
     int line = 1;    // 1-based
@@ -28,6 +28,9 @@ class TextBoxEditor {
     // A key without character: arrows, Home, End (with Ctrl: by word, to the text's ends) and
     // Delete. Returns true when the text changed.
     bool pressKey(TextBox& box, int keyCode, int modifiers);
+    // Text pasted at the caret of an editable box, its line breaks made CR LF; a single-line box
+    // takes its first line only. Returns true when the text changed.
+    bool paste(TextBox& box, std::string_view text);
     // The caret put on a line and column (1-based) as a mouse click would; false when there is
     // no such place (a column may be the line's length + 1, its end).
     bool placeCaret(TextBox& box, int line, int column);
@@ -46,4 +49,4 @@ class TextBoxEditor {
     int caretAfterVerticalMove_ = -1;
 };
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -1,10 +1,10 @@
-#include "ui/headless/KeyStroke.h"
+#include "keys/KeyStroke.h"
 
 #include <gtest/gtest.h>
 
 #include "app/Window.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 namespace {
 
 struct KeyCase {
@@ -88,4 +88,4 @@ TEST(KeyStroke, TypedCharacters) {
 }
 
 }  // namespace
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 struct KeyStroke {
     int code = 0;       // virtual key code; 0 for a character that has no key the program knows
@@ -38,4 +38,4 @@ std::optional<char> characterOf(const KeyStroke& k);
 // Two strokes are the same key when code, modifiers and (for a code-less key) character agree.
 bool sameKey(const KeyStroke& a, const KeyStroke& b);
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -1,12 +1,10 @@
-#include "ui/headless/KeyPlayer.h"
+#include "keys/KeyPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "support/QuietPlatform.h"
 
-#include "ui/headless/HeadlessPlatform.h"
-
-namespace zemal::headless {
+namespace zemal::keys {
 namespace {
 
 // Keys on controls laid out by the test on a window that was not started: what is checked here
@@ -24,9 +22,10 @@ class KeyPlayerTest : public ::testing::Test {
         for (char ch : text) EXPECT_EQ(keys.press(keyForCharacter(ch)), std::nullopt);
     }
 
-    std::ostringstream out;
-    Transcript transcript{out};
-    HeadlessPlatform platform{transcript, "/tmp/"};
+    struct ClipboardPlatform : test::QuietPlatform {
+        std::string text;
+        std::string clipboard() override { return text; }
+    } platform;
     Window w{platform, "/tmp/"};
     Controls& c = w.controls();
     KeyPlayer keys{w};
@@ -45,6 +44,21 @@ TEST_F(KeyPlayerTest, TheDialogBoxEditsItsText) {
     press("alt+z");  // no button has that access key: nothing at all
     press("ctrl+s");
     EXPECT_EQ(c.txtDial.text, "Dupond!Jean");
+}
+
+TEST_F(KeyPlayerTest, CtrlVAndShiftInsertPasteTheClipboard) {
+    c.txtDial = {"ab", 1, true, false};
+    c.focus = "txtDial";
+    platform.text = "x";
+    press("ctrl+v");
+    press("shift+Insert");
+    press("ctrl+c");
+    press("ctrl+x");
+    press("shift+Delete");
+    EXPECT_EQ(c.txtDial.text, "axxb");
+    c.txtDial.locked = true;
+    press("ctrl+v");
+    EXPECT_EQ(c.txtDial.text, "axxb");
 }
 
 TEST_F(KeyPlayerTest, ALockedDialogBoxOnlyMovesItsCaret) {
@@ -112,6 +126,29 @@ TEST_F(KeyPlayerTest, PanelControls) {
     EXPECT_EQ(p.controls[2].caption, "15");
 }
 
+TEST_F(KeyPlayerTest, ArrowsGoFromOptionToOptionOfTheirPanel) {
+    Panel& p = c.panels["FrameEnveloppe"];
+    p.visible = true;
+    p.controls = {{"OptionA", PanelControl::Kind::Option, "A", true, true},
+                  {"txtB", PanelControl::Kind::Text, "", false, true},
+                  {"OptionC", PanelControl::Kind::Option, "C", false, true},
+                  {"OptionD", PanelControl::Kind::Option, "D", false, false}};
+    c.focus = "OptionA";
+    press("Down");  // over the text box; the disabled option is left out
+    EXPECT_EQ(c.focus, "OptionC");
+    EXPECT_FALSE(p.controls[0].value);
+    EXPECT_TRUE(p.controls[2].value);
+    press("Right");  // round to the first
+    EXPECT_EQ(c.focus, "OptionA");
+    press("Up");
+    EXPECT_EQ(c.focus, "OptionC");
+    press("Left");
+    EXPECT_EQ(c.focus, "OptionA");
+    EXPECT_TRUE(p.controls[0].value);
+    EXPECT_FALSE(p.controls[2].value);
+    EXPECT_FALSE(p.controls[3].value);
+}
+
 TEST_F(KeyPlayerTest, KeysNeedAVisibleFocusedControl) {
     EXPECT_EQ(keys.press(keyForCharacter('a')), "no control has the focus");
     c.focus = "txtDial";
@@ -123,4 +160,4 @@ TEST_F(KeyPlayerTest, KeysNeedAVisibleFocusedControl) {
 }
 
 }  // namespace
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -1,10 +1,10 @@
-#include "ui/headless/TextBoxEditor.h"
+#include "keys/TextBoxEditor.h"
 
 #include <algorithm>
 
 #include "app/Window.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 
 namespace {
 
@@ -151,6 +151,26 @@ void TextBoxEditor::moveVertically(TextBox& box, bool down) {
     caretAfterVerticalMove_ = box.caret;
 }
 
+bool TextBoxEditor::paste(TextBox& box, std::string_view text) {
+    if (box.locked) return false;
+    std::string insert;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            insert += text[i];
+            continue;
+        }
+        if (!multiLine_) break;
+        insert += "\r\n";
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    if (insert.empty()) return false;
+    const Pos p = validCaret(box);
+    box.text.insert(p, insert);
+    box.caret = static_cast<int>(p + insert.size());
+    wantedColumn_ = -1;
+    return true;
+}
+
 bool TextBoxEditor::placeCaret(TextBox& box, int line, int column) {
     std::vector<std::string> ls = lines(box.text);
     if (line < 1 || line > static_cast<int>(ls.size())) return false;
@@ -188,4 +208,4 @@ std::vector<std::string> TextBoxEditor::lines(std::string_view text) {
     return out;
 }
 
-}  // namespace zemal::headless
+}  // namespace zemal::keys

@@ -1,10 +1,10 @@
-#include "ui/headless/TextBoxEditor.h"
+#include "keys/TextBoxEditor.h"
 
 #include <gtest/gtest.h>
 
 #include "app/Window.h"
 
-namespace zemal::headless {
+namespace zemal::keys {
 namespace {
 
 TextBox box(std::string text, int caret, bool locked = false) {
@@ -130,6 +130,22 @@ TEST(TextBoxEditor, ASingleLineBoxTakesNoLineBreak) {
     EXPECT_EQ(b.text, "abc");
 }
 
+TEST(TextBoxEditor, PastingInsertsAtTheCaretWithWindowsLineBreaks) {
+    TextBoxEditor e(true);
+    TextBox b = box("ab", 1);
+    EXPECT_TRUE(e.paste(b, "x\ny\rz\r\n"));
+    EXPECT_EQ(b.text, "ax\r\ny\r\nz\r\nb");
+    EXPECT_EQ(at(b), "4:1");
+    EXPECT_FALSE(e.paste(b, ""));
+    TextBox locked = box("ab", 1, true);
+    EXPECT_FALSE(e.paste(locked, "x"));
+    EXPECT_EQ(locked.text, "ab");
+    TextBoxEditor single(false);
+    TextBox password = box("ab", 2);
+    EXPECT_TRUE(single.paste(password, "cd\r\nef"));
+    EXPECT_EQ(password.text, "abcd");
+}
+
 TEST(TextBoxEditor, ACaretLeftInsideALineBreakOrPastTheEndIsTakenBack) {
     TextBoxEditor e(true);
     TextBox b = box("ab\r\ncd", 3);
@@ -162,4 +178,4 @@ TEST(TextBoxEditor, Lines) {
 }
 
 }  // namespace
-}  // namespace zemal::headless
+}  // namespace zemal::keys
