@@ -106,7 +106,7 @@ TEST(Script, LinesThatCannotBeParsed) {
         {"clock \"2026-02-30 10:00:00\"", "YYYY-MM-DD hh:mm:ss"},
         {"clock \"2026-02-03 24:00:00\"", "YYYY-MM-DD hh:mm:ss"},
         {"clock \"2026-02-03\"", "YYYY-MM-DD hh:mm:ss"},
-        {"dump all", "expects nothing or menus"},
+        {"dump all", "expects nothing, menus or screen"},
         {"close now", "expects 0 argument"},
         {"\"start\"", "starts with a name"},
     };

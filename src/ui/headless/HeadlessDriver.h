@@ -39,6 +39,7 @@ class HeadlessDriver {
     void setPanelControl(const Statement& st);
     void focus(const Statement& st);
     void checkBase(const Statement& st);
+    void checkProtection(const Statement& st);
     void printLines(const std::vector<std::string>& lines);
     void fail(const Statement& st, const std::string& what) { out_.error(st.line, what); }
 

@@ -35,6 +35,7 @@ enum class Op {
     Close,
     Dump,
     DumpMenus,
+    DumpScreen,
     Answer,
     Input,
     File,
@@ -42,6 +43,7 @@ enum class Op {
     Printer,
     Clipboard,
     CheckBase,
+    CheckProtection,
     Unknown,
 };
 
