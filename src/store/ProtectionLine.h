@@ -11,10 +11,11 @@
 
 namespace zemal {
 
-// The cost of the hash: checking a password takes a few tenths of a second, which a user
-// opening a base hardly notices and which makes trying a list of guesses slow.
-inline constexpr unsigned long long kPasswordHashOps = 3;
-inline constexpr size_t kPasswordHashMemory = size_t{32} << 20;
+// The cost of the hash: checking a password takes between a tenth and half a second (measured
+// by bench/PasswordBench.cpp: 0.12 to 0.15 s of one core's time on a 2-core test machine), which
+// a user opening a base hardly notices and which makes trying a list of guesses slow.
+inline constexpr unsigned long long kPasswordHashOps = 4;
+inline constexpr size_t kPasswordHashMemory = size_t{64} << 20;
 
 // What the text after character 28 holds.
 enum class PasswordForm {
