@@ -100,7 +100,8 @@ void Password::askAgain(const std::string& label) {
 void Password::ValiderMotDePasse() {
     Window::ProcScope scope(w_, "ValiderMotDePasse");
     Controls& c = w_.controls();
-    std::string typed = std::move(c.txtPasse.text);
+    // Copied, not moved: a short text moved out would leave its characters where it was.
+    std::string typed = c.txtPasse.text;
     wipeSecret(c.txtPasse.text);
     c.txtPasse.caret = 0;
     if (typed.empty()) {
