@@ -104,7 +104,8 @@ bool Window::menu(const std::string& name, int index) {
     if (command == nullptr || findMenu(name, index) == nullptr) return false;
     const std::string procedure = name + "_Click";
     runGuarded(procedure.c_str(), [&] {
-        if (!refusedUnderFieldList(*this, name) && !password.refusesMenu(name))
+        if (!refusedUnderFieldList(*this, name) && !password.refusesMenu(name) &&
+            !screen.refusesMenu(name))
             command->run(*this, index);
     });
     return true;

@@ -6,6 +6,7 @@
 #include "app/BusyPointer.h"
 #include "app/Captions.h"
 #include "app/Window.h"
+#include "prefs/DialogOpen.h"
 #include "store/BaseNames.h"
 #include "store/ProtectionLine.h"
 
@@ -61,6 +62,11 @@ void Password::askAtOpening(int giveBackCount, int giveBackSlot) {
 }
 
 void Password::openDialog(Command command) {
+    if (command != Command::Opening && dialogOpen(w_.controls())) {
+        verifierPasseActuel_ = false;
+        w_.platform().beep();
+        return;
+    }
     command_ = command;
     wipeSecret(premiereSaisiePasse_);
     DemanderMotDePasse();

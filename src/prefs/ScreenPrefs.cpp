@@ -5,6 +5,7 @@
 #include "app/Captions.h"
 #include "app/ConfigTable.h"
 #include "app/Window.h"
+#include "prefs/DialogOpen.h"
 
 namespace zemal {
 
@@ -59,6 +60,10 @@ void ScreenPrefs::showColourList(const char* title) {
 
 void ScreenPrefs::mnuCouleurEcran() {
     Controls& c = w_.controls();
+    if (dialogOpen(c)) {
+        w_.platform().beep();
+        return;
+    }
     w_.state.flags.modeCouleurTexte = true;
     c.cmdFiche = {caption::OK, true};
     c.cmdDivers.visible = false;
@@ -95,6 +100,17 @@ void ScreenPrefs::validateColour() {
                                  MsgButtons::Ok, MsgAnswer::Ok);
     }
     w_.modes.LitIndex();
+}
+
+// Another command would draw over the list, and "O&K" would then choose a colour instead of
+// carrying it out.
+bool ScreenPrefs::refusesMenu(std::string_view menuName) {
+    if (!colourChoiceOpen()) return false;
+    for (std::string_view allowed :
+         {"mnuFichierPrecedent", "mnuFichierSuivant", "mnuLectureVocale"})
+        if (menuName == allowed) return false;
+    w_.ShowMessage("choix des couleurs en cours : validez ou tapez Echap");
+    return true;
 }
 
 bool ScreenPrefs::onListeChar(char ch) {

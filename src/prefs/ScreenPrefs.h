@@ -3,6 +3,8 @@
 // kept in the configuration and shown by the front end from Controls.
 #pragma once
 
+#include <string_view>
+
 namespace zemal {
 
 class Window;
@@ -20,6 +22,9 @@ class ScreenPrefs {
     bool colourChoiceOpen() const;
     // The character event of Liste while a colour is chosen; true when the character was taken.
     bool onListeChar(char ch);
+    // True when the menu command must wait while a colour is chosen; the message line then says
+    // how to go on.
+    bool refusesMenu(std::string_view menuName);
 
   private:
     void showColourList(const char* title);

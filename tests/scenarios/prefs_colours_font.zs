@@ -1,6 +1,7 @@
 # The colour choice in Liste: its two lists, the title line that chooses nothing, Enter and
 # "O&K", Escape and "Annuler" changing nothing, equal colours refused; the font choice: its two
-# questions, the dialog preset to the current font, a cancel changing nothing.
+# questions, the dialog preset to the current font, a cancel changing nothing. The other menus
+# wait while the list is shown; the colour and password commands wait during a card entry.
 write "adresse.def" "version3|1\nNom|1\n"
 write "adresse.zem" "Martin Luc\n\x19\n\x1E 1\n"
 input cancel
@@ -54,4 +55,13 @@ menu mnuPoliceEcran
 dump screen
 answer ok
 menu mnuPoliceEcran
+menu mnuCouleurEcran
+menu mnuCreationFiche
+dump
+key Escape
+menu mnuCreationFiche
+menu mnuCouleurEcran
+menu mnuCreationPasse
+dump
+click CmdQuitter
 menu mnuQuitter
