@@ -277,8 +277,25 @@ bool Password::refusesMenu(std::string_view menuName) {
     return true;
 }
 
+// The program is about to end: the base that waited stays closed and no other base is shown or
+// made in its place; the quit then offers to save the bases that were open before it.
 void Password::cancelOpeningBeforeQuit() {
-    if (isShown()) AnnulerMotDePasse();
+    if (!isShown()) return;
+    if (command_ != Command::Opening) {
+        AnnulerMotDePasse();
+        return;
+    }
+    AppState& s = w_.state;
+    endDialog();
+    s.launchPending = false;
+    if (giveBackCount_ > 0) {
+        s.openBaseCount = giveBackCount_;
+        s.currentBaseSlot = giveBackSlot_;
+        giveBackCount_ = 0;
+    } else if (s.currentBaseSlot > 1) {
+        s.openBaseCount = s.currentBaseSlot - 1;
+        s.currentBaseSlot = 1;
+    }
 }
 
 }  // namespace zemal

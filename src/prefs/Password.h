@@ -34,7 +34,7 @@ class Password {
     // True when the menu command must wait while the password box is shown; the message line
     // then says how to go on.
     bool refusesMenu(std::string_view menuName);
-    // The window is closed while a base waits for its password: the opening is cancelled first.
+    // The window is closed while the password box is shown: the dialog is left first.
     void cancelOpeningBeforeQuit();
 
   private:

@@ -75,6 +75,20 @@ TEST_F(LaunchTest, ClosingTheWindowDuringTheQuestionQuits) {
     EXPECT_EQ(readAll(paths[1]), before);
 }
 
+// With the first base waiting, the quit makes no new base in its place and asks nothing.
+TEST_F(LaunchTest, ClosingTheWindowAtTheFirstBaseQuestionAsksNothing) {
+    writeAll(paths[0], "\x1C" + CoderMotDePasse("autre") + "\r\n" + readAll(paths[0]));
+    start();
+    ASSERT_EQ(controls().lblPasse.caption, "Mot de passe sur A");
+    const size_t boxes = platform.boxes.size();
+    w().close();
+    EXPECT_TRUE(w().ended());
+    EXPECT_EQ(platform.boxes.size(), boxes);
+    ConfigTable written(home);
+    readConfigFile(home + "ZEMAL.INI", written);
+    EXPECT_EQ(NomAffiche(written.record(1).Nom), "A");
+}
+
 class ColoursTest : public WindowTest {
   protected:
     void writeColours(int text, int background) {
