@@ -42,9 +42,10 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     // Resumed work is unsaved work: saving must offer to keep it.
     slot.recordsChanged = resumed;
     slot.definitionChanged = read.created || resumed;
-    // Asking for the password comes with base protection; until then a protected base opens
-    // without the question.
+    // The caller asks for the password. A protection line that holds no password protects
+    // nothing: no typing could match it.
     slot.password = protectionPassword(working);
+    if (!slot.password.empty()) return OpenResult::PasswordPending;
     s.launchPending = false;
     return OpenResult::Opened;
 }
@@ -141,7 +142,10 @@ void BaseListOps::OpenBasesAtLaunch(int first) {
             s.launchPending = true;
             result = OpenBaseIntoSlot(path);
         }
-        if (result == OpenResult::PasswordPending) return;
+        if (result == OpenResult::PasswordPending) {
+            w_.password.askAtOpening();
+            return;
+        }
         // The new base's editor is left open; the later bases of the launch stay closed.
         if (result == OpenResult::ConversionRefused) {
             s.launchPending = false;
@@ -191,7 +195,9 @@ void BaseListOps::openIntoNewSlot(const std::string& path) {
         w_.modes.LitNomCopie();
     } else if (result == OpenResult::ConversionRefused && newSlot && newBaseInstead()) {
         return;
-    } else if (result != OpenResult::PasswordPending) {
+    } else if (result == OpenResult::PasswordPending) {
+        w_.password.askAtOpening(newSlot ? count : 0, current);
+    } else {
         s.openBaseCount = count;
         s.currentBaseSlot = current;
     }

@@ -11,7 +11,9 @@ namespace zemal {
 
 void Modes::clickCmdFiche() {
     const std::string& shown = w_.controls().cmdFiche.caption;
-    if (shown == caption::Index && w_.state.flags.choixBaseCopie) {
+    if (w_.password.isShown()) {
+        w_.password.ValiderMotDePasse();
+    } else if (shown == caption::Index && w_.state.flags.choixBaseCopie) {
         w_.selection.leaveBaseChoice();
     } else if (shown == caption::Index) {
         LitIndex();
@@ -34,6 +36,8 @@ void Modes::clickCmdFiche() {
         w_.fieldList.clickOK();
     } else if (shown == caption::OK && w_.state.flags.choixChampRemplacement) {
         w_.replace.ValiderRemplacement();
+    } else if (shown == caption::OK && w_.screen.colourChoiceOpen()) {
+        w_.screen.validateColour();
     } else if (shown == caption::OK && w_.state.flags.creationOpen) {
         w_.cardEntry.RetourCreationFiche();
     } else if (shown == caption::OK && w_.state.flags.modificationOpen) {
@@ -95,6 +99,8 @@ void Modes::clickCmdQuitter() {
             w_.trash.leaveTrashView();
         else if (w_.trash.panelShown())
             w_.trash.closePanel();
+        else if (w_.password.isShown())
+            w_.password.AnnulerMotDePasse();
         else if (w_.cardEntry.isOpen())
             w_.cardEntry.abandon();
         else if (w_.state.flags.choixChampRemplacement)

@@ -79,6 +79,11 @@ constexpr MenuCommand kCommands[] = {
     {"mnuPermutationChamp", [](Window& w, int) { w.restructure.EditerPermutation(); }},
     {"mnuFusionChamp", [](Window& w, int) { w.restructure.EditerFusion(); }},
     {"MnuCritereIndex", [](Window& w, int) { w.restructure.EditerChampsIndex(); }},
+    {"mnuCreationPasse", [](Window& w, int) { w.password.mnuCreationPasse(); }},
+    {"mnuModifPasse", [](Window& w, int) { w.password.mnuModifPasse(); }},
+    {"mnuSuppressionPasse", [](Window& w, int) { w.password.mnuSuppressionPasse(); }},
+    {"mnuCouleurEcran", [](Window& w, int) { w.screen.mnuCouleurEcran(); }},
+    {"mnuPoliceEcran", [](Window& w, int) { w.screen.mnuPoliceEcran(); }},
 };
 
 const MenuCommand* findCommand(std::string_view name) {
@@ -99,7 +104,9 @@ bool Window::menu(const std::string& name, int index) {
     if (command == nullptr || findMenu(name, index) == nullptr) return false;
     const std::string procedure = name + "_Click";
     runGuarded(procedure.c_str(), [&] {
-        if (!refusedUnderFieldList(*this, name)) command->run(*this, index);
+        if (!refusedUnderFieldList(*this, name) && !password.refusesMenu(name) &&
+            !screen.refusesMenu(name))
+            command->run(*this, index);
     });
     return true;
 }

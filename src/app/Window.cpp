@@ -56,6 +56,8 @@ Window::Window(Platform& platform, std::string programFolder)
       fieldList(*this),
       criteria(*this),
       restructure(*this),
+      password(*this),
+      screen(*this),
       platform_(platform) {
     state.programFolder = std::move(programFolder);
 }
@@ -105,7 +107,10 @@ bool Window::keyChar(Ctl c, char ch) {
     guard("KeyPress", [&] {
         if (c == Ctl::Txt) swallowed = keys.onTxtChar(ch);
         if (c == Ctl::TxtDial) swallowed = cardEntry.onDialChar(ch);
-        if (c == Ctl::Liste && state.flags.choixBaseCopie)
+        if (c == Ctl::TxtPasse) swallowed = password.onPasseChar(ch);
+        if (c == Ctl::Liste && screen.colourChoiceOpen())
+            swallowed = screen.onListeChar(ch);
+        else if (c == Ctl::Liste && state.flags.choixBaseCopie)
             swallowed = selection.onListeChar(ch);
         else if (c == Ctl::Liste)
             swallowed = fieldList.onListeChar(ch);
@@ -203,7 +208,10 @@ void Window::rightClick() {
 }
 
 void Window::close() {
-    guard("Form_Unload", [&] { life.QuitProgram(); });
+    guard("Form_Unload", [&] {
+        password.cancelOpeningBeforeQuit();
+        life.QuitProgram();
+    });
 }
 
 }  // namespace zemal

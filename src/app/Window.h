@@ -19,6 +19,8 @@
 #include "app/SaveOps.h"
 #include "edit/CardEntry.h"
 #include "edit/LineEditing.h"
+#include "prefs/Password.h"
+#include "prefs/ScreenPrefs.h"
 #include "search/Replace.h"
 #include "search/StringSearch.h"
 #include "structure/FieldListEditor.h"
@@ -107,6 +109,8 @@ public:
     FieldListEditor fieldList;
     Criteria criteria;
     Restructure restructure;
+    Password password;
+    ScreenPrefs screen;
 
     // Shortcut used everywhere.
     void ShowMessage(const std::string& text) { modes.ShowMessage(text); }

@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "store/BaseNames.h"
 #include "store/CardText.h"
+#include "store/ProtectionLine.h"
 #include "view/CardLines.h"
 
 namespace zemal {
@@ -155,8 +156,9 @@ void Views::RenderCard(int indexPos, bool withNames) {
     std::string text;
     if (indexPos >= 1 && indexPos <= s.indexCount()) {
         const IndexLine& line = s.index[size_t(indexPos)];
-        text = readCardFromFile(slot.workingRecordFile, line.start, line.numberPosition)
-                   .value_or(std::string());
+        text = OterLigneProtection(
+            readCardFromFile(slot.workingRecordFile, line.start, line.numberPosition)
+                .value_or(std::string()));
     }
     CardLineOptions options{withNames, s.dayNameOnDates, w_.entry.currentField, Clock::now()};
     CardLines card = renderCardLines(text, slot.def, options);

@@ -49,6 +49,11 @@ TEST(Script, StatementsAndTheirArguments) {
     EXPECT_FALSE(parsed("check CheckChampsVides off").on);
     EXPECT_EQ(parsed("dump").op, Op::Dump);
     EXPECT_EQ(parsed("dump menus").op, Op::DumpMenus);
+    EXPECT_EQ(parsed("dump screen").op, Op::DumpScreen);
+    s = parsed("checkprotection current");
+    EXPECT_EQ(s.op, Op::CheckProtection);
+    EXPECT_EQ(s.name, "current");
+    EXPECT_EQ(parsed("checkprotection \"bases/a.zem\"").text, "bases/a.zem");
     EXPECT_EQ(parsed("key ctrl+End").key.code, 35);
     EXPECT_EQ(parsed("  rightclick  ").op, Op::RightClick);
 }
@@ -106,7 +111,8 @@ TEST(Script, LinesThatCannotBeParsed) {
         {"clock \"2026-02-30 10:00:00\"", "YYYY-MM-DD hh:mm:ss"},
         {"clock \"2026-02-03 24:00:00\"", "YYYY-MM-DD hh:mm:ss"},
         {"clock \"2026-02-03\"", "YYYY-MM-DD hh:mm:ss"},
-        {"dump all", "expects nothing or menus"},
+        {"dump all", "expects nothing, menus or screen"},
+        {"checkprotection now", "expects current or a string in quotes"},
         {"close now", "expects 0 argument"},
         {"\"start\"", "starts with a name"},
     };

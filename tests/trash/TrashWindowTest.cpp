@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "index/StoredIndex.h"
 #include "store/BaseNames.h"
+#include "store/ProtectionLine.h"
 #include "trash/TrashFixture.h"
 
 namespace zemal::test {
@@ -211,19 +212,23 @@ TEST_F(TrashTest, ShiftDeleteWarnsFirstOfALinkFromAnotherBase) {
 
 TEST_F(TrashTest, TheProtectionLineStaysOnceFirst) {
     base = writeBase("adresse", {});
-    writeAll(base, "\x1Cmotdepasse\r\n" + kOriginal);
+    writeAll(base, "\x1C" + CoderMotDePasse("motdepasse") + "\r\n" + kOriginal);
     writeConfig({base});
     start();
+    controls().txtPasse.text = "motdepasse";
+    w().password.ValiderMotDePasse();
+    // The password typed right, its line now holds a hash.
+    const std::string protection = recordBytes().substr(0, recordBytes().find('\n') + 1);
+    ASSERT_EQ(passwordFormOf(protection.substr(1, protection.size() - 3)), PasswordForm::Hash);
     caretOnCard(positionOf("Martin"));
     answer(MsgAnswer::Yes);
     w().trash.EffaceFiche();
-    EXPECT_EQ(recordBytes(), "\x1Cmotdepasse\r\n" + cardBytes("Martin", 1, '\x1D') +
-                                 cardBytes("Durand", 2) + cardBytes("Dupont", 3));
+    EXPECT_EQ(recordBytes(), protection + cardBytes("Martin", 1, '\x1D') + cardBytes("Durand", 2) +
+                                 cardBytes("Dupont", 3));
     caretOnCard(positionOf("Dupont"));
     answer(MsgAnswer::Yes);
     w().trash.EffaceFicheDefinitif();
-    EXPECT_EQ(recordBytes(),
-              "\x1Cmotdepasse\r\n" + cardBytes("Martin", 1, '\x1D') + cardBytes("Durand", 2));
+    EXPECT_EQ(recordBytes(), protection + cardBytes("Martin", 1, '\x1D') + cardBytes("Durand", 2));
     expectFilesAgree();
 }
 

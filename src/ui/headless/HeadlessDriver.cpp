@@ -8,6 +8,7 @@
 #include "keys/ControlLookup.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
+#include "store/ProtectionLine.h"
 #include "ui/headless/WindowDump.h"
 
 namespace zemal::headless {
@@ -47,6 +48,9 @@ bool HeadlessDriver::execute(const Statement& st) {
         case Op::DumpMenus:
             printLines(dumpMenus(window_.controls(), menuTable()));
             return true;
+        case Op::DumpScreen:
+            printLines(dumpScreen(window_.controls()));
+            return true;
         case Op::Answer:
         case Op::Input:
         case Op::File:
@@ -56,6 +60,9 @@ bool HeadlessDriver::execute(const Statement& st) {
             return true;
         case Op::Clipboard:
             platform_.putOnClipboard(st.text);
+            return true;
+        case Op::CheckProtection:
+            checkProtection(st);
             return true;
         case Op::CheckBase:
             checkBase(st);
@@ -310,6 +317,27 @@ void HeadlessDriver::checkBase(const Statement& st) {
     }
     if (problems.empty()) out_.line("checkbase ok");
     for (const std::string& p : problems) out_.line("checkbase: " + plain(p));
+}
+
+// The protection line of the record file named (or of the current base's working copy): its form,
+// or each line that holds character 28 anywhere but at the start of the first line.
+void HeadlessDriver::checkProtection(const Statement& st) {
+    std::string record;
+    if (st.name == "current") {
+        if (!started_) return fail(st, "the program is not started");
+        record = window_.state.slot().workingRecordFile;
+    } else {
+        record = isFullPath(st.text) ? st.text : programFolder_ + st.text;
+    }
+    static const char* const kForms[] = {"none", "hash", "legacy", "unknown"};
+    try {
+        const ProtectionLineCheck check = checkProtectionLines(record);
+        out_.line(std::string("checkprotection ") + kForms[static_cast<int>(check.form)]);
+        for (int n : check.strayLines)
+            out_.line("checkprotection: line " + std::to_string(n) + " holds character 28");
+    } catch (const ZemalError& e) {
+        out_.line("checkprotection: " + plain(e.description()));
+    }
 }
 
 void HeadlessDriver::printLines(const std::vector<std::string>& lines) {

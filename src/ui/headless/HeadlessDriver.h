@@ -59,6 +59,7 @@ class HeadlessDriver {
     void setPanelControl(const Statement& st);
     void focus(const Statement& st);
     void checkBase(const Statement& st);
+    void checkProtection(const Statement& st);
     void printLines(const std::vector<std::string>& lines);
 
     bool started_ = false;

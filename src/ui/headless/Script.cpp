@@ -256,8 +256,9 @@ bool parseArguments(Args& a, Statement& st) {
             return a.counts(2, 2) && a.word(1, st.name) && a.string(2, st.text);
         case Op::Dump:
             if (!a.counts(0, 1)) return false;
-            if (a.count() == 1 && !a.isWord(1, "menus")) return a.fail("expects nothing or menus");
-            if (a.count() == 1) st.op = Op::DumpMenus;
+            if (a.count() == 1 && !a.isWord(1, "menus") && !a.isWord(1, "screen"))
+                return a.fail("expects nothing, menus or screen");
+            if (a.count() == 1) st.op = a.isWord(1, "menus") ? Op::DumpMenus : Op::DumpScreen;
             return true;
         case Op::Answer:
             return parseAnswer(a, st);
@@ -275,6 +276,7 @@ bool parseArguments(Args& a, Statement& st) {
         case Op::Close:
             return a.counts(0, 0);
         case Op::CheckBase:
+        case Op::CheckProtection:
             if (!a.counts(1, 1)) return false;
             if (a.isWord(1, "current")) return a.word(1, st.name);
             if (!a.isString(1)) return a.fail("expects current or a string in quotes");
@@ -298,7 +300,7 @@ Op opOf(std::string_view word) {
         {"answer", Op::Answer},       {"input", Op::Input},
         {"file", Op::File},           {"font", Op::Font},
         {"printer", Op::Printer},     {"clipboard", Op::Clipboard},
-        {"checkbase", Op::CheckBase},
+        {"checkbase", Op::CheckBase}, {"checkprotection", Op::CheckProtection},
     };
     for (const auto& [name, op] : kOps)
         if (word == name) return op;

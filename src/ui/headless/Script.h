@@ -37,6 +37,7 @@ enum class Op {
     Close,
     Dump,
     DumpMenus,
+    DumpScreen,
     Answer,
     Input,
     File,
@@ -44,6 +45,7 @@ enum class Op {
     Printer,
     Clipboard,
     CheckBase,
+    CheckProtection,
     Unknown,
 };
 

@@ -87,6 +87,11 @@ Lines dumpWindow(const Controls& c) {
     return out;
 }
 
+Lines dumpScreen(const Controls& c) {
+    return {"== screen", "font " + inQuotes(c.fontName) + " " + std::to_string(c.fontSize),
+            "colours " + std::to_string(c.textColour) + " " + std::to_string(c.backColour), "=="};
+}
+
 Lines dumpMenus(const Controls& c, const std::vector<MenuEntry>& table) {
     std::vector<std::pair<std::size_t, const std::pair<const MenuKey, MenuItem>*>> items;
     for (const auto& entry : c.menus) {

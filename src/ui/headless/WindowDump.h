@@ -15,5 +15,7 @@ std::vector<std::string> dumpWindow(const Controls& c);
 // The lines of a `dump menus` block: the visible changed items, in the order of `table`, then
 // any item the table does not hold, by name and index.
 std::vector<std::string> dumpMenus(const Controls& c, const std::vector<MenuEntry>& table);
+// The screen font and the text and background colours (palette numbers, -1 for the platform's).
+std::vector<std::string> dumpScreen(const Controls& c);
 
 }  // namespace zemal::headless

@@ -77,8 +77,13 @@ void MainWindow::showButton(QPushButton* button, const Button& state) {
     button->setVisible(state.visible);
 }
 
+// The box is named by its label, so that a screen reader says the question when the box takes
+// the focus, and again when the question changes while it keeps it ("Mot de passe à confirmer").
 void MainWindow::showPassword(const Controls& c) {
-    lblPasse_->setText(toQString(c.lblPasse.caption));
+    const QString question = toQString(c.lblPasse.caption);
+    lblPasse_->setText(question);
+    if (c.lblPasse.visible && !question.isEmpty() && txtPasse_->accessibleName() != question)
+        txtPasse_->setAccessibleName(question);
     lblPasse_->setVisible(c.lblPasse.visible);
     txtPasse_->setVisible(c.txtPasse.visible);
     txtPasse_->setReadOnly(c.txtPasse.locked);
@@ -101,14 +106,16 @@ void setColour(QWidget* widget, QPalette::ColorRole role, int number) {
 
 }  // namespace
 
-// The screen font and the colours are those of the text area and the two lists; the message
-// line and the password label have their own colour.
+// The screen font is that of everything the user reads: the text area, the dialog box and the
+// two lists, so that a larger font serves a partially sighted user everywhere. The colours are
+// those of the text area and the lists; the message line and the password label have their own.
 void MainWindow::showFontAndColours(const Controls& c) {
     QWidget* const shown[] = {txt_, liste_, listeRec_};
     if (c.fontName != shownFont_ || c.fontSize != shownFontSize_) {
         QFont font(toQString(c.fontName));
         if (c.fontSize > 0) font.setPointSize(c.fontSize);
         for (QWidget* w : shown) w->setFont(font);
+        txtDial_->setFont(font);
         shownFont_ = c.fontName;
         shownFontSize_ = c.fontSize;
     }

@@ -4,6 +4,7 @@
 #include "app/window/WindowFixture.h"
 #include "core/Text.h"
 #include "store/BaseNames.h"
+#include "store/ProtectionLine.h"
 
 namespace zemal::test {
 namespace {
@@ -228,14 +229,19 @@ TEST_F(FourBasesTest, MissingDefinitionIsCreatedAndMarkedChanged) {
     EXPECT_EQ(state().slot(2).def.field(1).name, "nom");
 }
 
-TEST_F(FourBasesTest, ProtectedBaseOpensWithItsPasswordKept) {
-    writeAll(paths[0],
-             "\x1C"
-             "secret\r\n" +
-                 readAll(paths[0]));
+TEST_F(FourBasesTest, ProtectedBaseOpensOnceItsPasswordIsTyped) {
+    const std::string legacy = CoderMotDePasse("secret");
+    writeAll(paths[0], "\x1C" + legacy + "\r\n" + readAll(paths[0]));
     writeConfig(paths, 1);
     start();
-    EXPECT_EQ(state().slot().password, "secret");
+    EXPECT_EQ(state().slot().password, legacy);
+    EXPECT_TRUE(controls().txtPasse.visible);
+    EXPECT_FALSE(controls().txt.visible);
+    EXPECT_EQ(controls().focus, "txtPasse");
+    controls().txtPasse.text = "secret";
+    w().password.ValiderMotDePasse();
+    EXPECT_TRUE(controls().txtPasse.text.empty());
+    EXPECT_EQ(passwordFormOf(state().slot().password), PasswordForm::Hash);
     EXPECT_EQ(indexTexts(), std::vector<std::string>{"carte a"});
 }
 
