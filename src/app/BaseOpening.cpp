@@ -27,6 +27,8 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
         return OpenResult::NotOpened;
     }
     const std::string working = MakeWorkingName(s.workingFolder, path);
+    // Taken before the copy: a change that comes in between is then seen at saving.
+    const BaseStamp stamp = stampBase(path);
     const bool resumed = resumeStoppedWork(path, working);
     if (!resumed) copyIntoWorkingFolder(path, working);
     DefinitionOutcome read = readDefinition(path, working);
@@ -38,6 +40,7 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     SlotState& slot = s.slot();
     slot = SlotState{};
     slot.workingRecordFile = working;
+    slot.baseStamp = stamp;
     slot.def = std::move(*read.definition);
     // Resumed work is unsaved work: saving must offer to keep it.
     slot.recordsChanged = resumed;
@@ -199,7 +202,7 @@ void BaseListOps::openIntoNewSlot(const std::string& path) {
 
 void BaseListOps::mnuNouveau() {
     AppState& s = w_.state;
-    if (w_.keyHelp.announce("nouveau fichier")) return;
+    if (w_.keyHelp.announce("nouveau fichier") || refusedDuringDialog()) return;
     if (tooManyOpen() || untitledBaseOpen(0)) return;
     w_.indexOps.EcritNomCopie();
     s.openBaseCount += 1;
@@ -208,7 +211,7 @@ void BaseListOps::mnuNouveau() {
 }
 
 void BaseListOps::mnuOuvrir() {
-    if (w_.keyHelp.announce("ouvrir un fichier")) return;
+    if (w_.keyHelp.announce("ouvrir un fichier") || refusedDuringDialog()) return;
     if (tooManyOpen()) return;
     std::optional<std::string> chosen =
         w_.platform().openFileDialog(w_.state.defaultFolder + ".ZEM", kBaseFilter);
@@ -222,7 +225,7 @@ void BaseListOps::mnuOuvrir() {
 // Only the recently used items act; the items of the open bases are there to be read.
 void BaseListOps::mnuOuvrirSousMenu(int k) {
     AppState& s = w_.state;
-    if (k <= s.openBaseCount || k > kMaxBases) return;
+    if (k <= s.openBaseCount || k > kMaxBases || refusedDuringDialog()) return;
     const auto& menus = w_.controls().menus;
     auto it = menus.find({"mnuOuvrirSousMenu", k});
     if (it == menus.end() || !it->second.visible || !it->second.enabled) return;

@@ -1,0 +1,61 @@
+#include "core/FolderLock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/TempFolder.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace zemal {
+namespace {
+
+using Outcome = FolderLock::Outcome;
+
+TEST(FolderLock, OneHolderAtATimeUntilReleased) {
+    test::TempFolder tmp;
+    FolderLock first, second;
+    ASSERT_EQ(first.take(tmp.path()), Outcome::Taken);
+    EXPECT_TRUE(first.held());
+    EXPECT_EQ(second.take(tmp.path()), Outcome::HeldElsewhere);
+    EXPECT_FALSE(second.held());
+    first.release();
+    EXPECT_EQ(second.take(tmp.path()), Outcome::Taken);
+    EXPECT_EQ(FolderLock().take(tmp.path("missing")), Outcome::Unavailable);
+}
+
+#ifndef _WIN32
+// The system lets go of a dead program's lock: a crash never leaves the folder locked. The child
+// never releases it itself.
+TEST(FolderLock, EndsWithItsProgram) {
+    test::TempFolder tmp;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        static FolderLock held;
+        const char taken = held.take(tmp.path()) == Outcome::Taken ? 'y' : 'n';
+        (void)!write(ready[1], &taken, 1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    FolderLock mine;
+    EXPECT_EQ(mine.take(tmp.path()), Outcome::HeldElsewhere);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(mine.take(tmp.path()), Outcome::Taken);
+    close(ready[0]);
+    close(ready[1]);
+}
+#endif
+
+}  // namespace
+}  // namespace zemal
