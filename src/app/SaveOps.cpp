@@ -2,6 +2,7 @@
 
 #include "app/Window.h"
 #include "core/Clock.h"
+#include "core/FileLock.h"
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/Text.h"
@@ -75,7 +76,11 @@ bool SaveOps::EnregistrerBase() {
 // so a save that fails leaves the changes there to be saved again.
 bool SaveOps::saveOverOwnFiles(int slot, const std::string& path) {
     SlotState& sl = w_.state.slot(slot);
-    if (workingCopyMissing(slot, path) || !mayReplaceBase(slot, path)) return false;
+    if (workingCopyMissing(slot, path)) return false;
+    // Held from the comparison to the end of the replacement: another program saving the same
+    // base at the same moment waits, then sees this save.
+    const FileLock saving(path, std::chrono::seconds(30));
+    if (!mayReplaceBase(slot, path)) return false;
     try {
         {
             Window::ProcScope scope(w_, "sauvebak");

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
 
+#include "core/FileLock.h"
 #include "core/TempFolder.h"
 
 #ifndef _WIN32
@@ -29,6 +33,24 @@ TEST(FolderLock, OneHolderAtATimeUntilReleased) {
 }
 
 #ifndef _WIN32
+// A file lock waits for its holder as long as its patience lasts; a missing file gives none.
+TEST(FileLock, WaitsForTheHolderThenHoldsTheFile) {
+    test::TempFolder tmp;
+    const std::string file = tmp.path("a.zem");
+    std::ofstream(file) << "x";
+    auto first = std::make_unique<FileLock>(file, std::chrono::milliseconds(0));
+    ASSERT_TRUE(first->held());
+    EXPECT_FALSE(FileLock(file, std::chrono::milliseconds(20)).held());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        first.reset();
+    });
+    FileLock second(file, std::chrono::seconds(10));
+    releaser.join();
+    EXPECT_TRUE(second.held());
+    EXPECT_FALSE(FileLock(tmp.path("absent.zem"), std::chrono::milliseconds(0)).held());
+}
+
 // The system lets go of a dead program's lock: a crash never leaves the folder locked. The child
 // never releases it itself.
 TEST(FolderLock, EndsWithItsProgram) {

@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "app/window/SaveFixture.h"
+#include "core/FileLock.h"
 
 namespace zemal::test {
 namespace {
@@ -119,6 +122,29 @@ TEST_F(ChangedElsewhereTest, TheOrderAloneIsNotCopiedBesideTheirRecordFile) {
     w().menu("mnuFermer");
     EXPECT_EQ(readAll(home + "a.idx"), "theirs");
     EXPECT_EQ(readAll(home + "a.ord"), "theirs");
+}
+
+// Another program saving a's files at the very moment of this save: it holds the base while it
+// compares and replaces its files. This save waits for it, then sees its cards.
+TEST_F(SaveTest, ASaveWaitsForAnotherProgramSavingTheSameBase) {
+    const std::string base = writeBase("a", {"Dupont"});
+    writeConfig({base});
+    start();
+    addCard("Martin", 2);
+    auto other = std::make_unique<FileLock>(base, std::chrono::milliseconds(0));
+    ASSERT_TRUE(other->held());
+    std::thread otherSave([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writeAll(base, "Durand\r\n\x19\r\n\x1E 1\r\n");
+        other.reset();
+    });
+    w().menu("mnuEnregistrer");
+    otherSave.join();
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_NE(platform.boxes[0].text.find("modifi\xE9"
+                                          "e par un autre programme"),
+              std::string::npos);
+    EXPECT_EQ(readAll(base), "Durand\r\n\x19\r\n\x1E 1\r\n");
 }
 
 // A base named on the command line relative to the current folder, then chosen by its full path
