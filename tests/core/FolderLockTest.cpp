@@ -52,30 +52,23 @@ TEST(FileLock, WaitsForTheHolderThenHoldsTheFile) {
 }
 
 // The system lets go of a dead program's lock: a crash never leaves the folder locked. The child
-// never releases it itself.
+// shares the lock taken before it was made, never releases it, and is killed.
 TEST(FolderLock, EndsWithItsProgram) {
     test::TempFolder tmp;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    auto parentCopy = std::make_unique<FolderLock>();
+    ASSERT_EQ(parentCopy->take(tmp.path()), Outcome::Taken);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        static FolderLock held;
-        const char taken = held.take(tmp.path()) == Outcome::Taken ? 'y' : 'n';
-        (void)!write(ready[1], &taken, 1);
         pause();
         _exit(0);
     }
-    char taken = 0;
-    ASSERT_EQ(read(ready[0], &taken, 1), 1);
-    EXPECT_EQ(taken, 'y');
+    parentCopy.reset();
     FolderLock mine;
     EXPECT_EQ(mine.take(tmp.path()), Outcome::HeldElsewhere);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_EQ(mine.take(tmp.path()), Outcome::Taken);
-    close(ready[0]);
-    close(ready[1]);
 }
 #endif
 
