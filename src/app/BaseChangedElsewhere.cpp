@@ -5,6 +5,7 @@
 #include "app/Window.h"
 #include "store/BaseNames.h"
 #include "store/BaseStamp.h"
+#include "store/StampFile.h"
 
 namespace zemal {
 
@@ -25,13 +26,20 @@ std::string keptMessage(const std::string& name) {
 
 }  // namespace
 
-// No is the default: a hurried Enter does not throw away the other program's cards.
+// No is the default: a hurried Enter does not throw away the other program's cards. Yes takes
+// the files as they are now for the ones this save may replace; a later change is asked about
+// again.
 bool SaveOps::mayReplaceBase(int slot, const std::string& path) {
-    if (!baseChangedElsewhere(slot, path)) return true;
+    const BaseStamp now = stampBase(path);
+    BaseStamp& known = w_.state.slot(slot).baseStamp;
+    if (now.record.length < 0 || now == known) return true;
     const std::string name = NomAffiche(path);
     if (w_.platform().messageBox(changedElsewhereQuestion(name), MsgButtons::YesNo,
-                                 MsgAnswer::No) == MsgAnswer::Yes)
+                                 MsgAnswer::No) == MsgAnswer::Yes) {
+        known = now;
+        writeStampFile(w_.state.slot(slot).workingRecordFile, known);
         return true;
+    }
     w_.ShowMessage(keptMessage(name));
     return false;
 }
@@ -44,7 +52,9 @@ bool SaveOps::baseChangedElsewhere(int slot, const std::string& path) const {
 }
 
 void SaveOps::rememberBaseFiles(int slot, const std::string& path) {
-    w_.state.slot(slot).baseStamp = stampBase(path);
+    SlotState& sl = w_.state.slot(slot);
+    sl.baseStamp = stampBase(path);
+    writeStampFile(sl.workingRecordFile, sl.baseStamp);
 }
 
 }  // namespace zemal

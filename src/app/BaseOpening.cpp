@@ -11,12 +11,17 @@
 #include "store/DefinitionFile.h"
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
+#include "store/StampFile.h"
 
 namespace zemal {
 
 namespace {
 
 constexpr const char* kBaseFilter = "Fichiers Zemal (*.ZEM)|*.ZEM|tous fichiers (*.*)|*.*";
+
+// Where the base files that the work of a stopped run started from are not known, no file has
+// this length: the first save of that work asks before replacing the base's files.
+constexpr BaseStamp kOriginUnknown{FileStamp{-2, 0}, FileStamp{-2, 0}};
 
 }  // namespace
 
@@ -40,7 +45,12 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     SlotState& slot = s.slot();
     slot = SlotState{};
     slot.workingRecordFile = working;
-    slot.baseStamp = stamp;
+    if (resumed) {
+        slot.baseStamp = readStampFile(working).value_or(kOriginUnknown);
+    } else {
+        slot.baseStamp = stamp;
+        writeStampFile(working, stamp);
+    }
     slot.def = std::move(*read.definition);
     // Resumed work is unsaved work: saving must offer to keep it.
     slot.recordsChanged = resumed;

@@ -1,5 +1,7 @@
 #include "app/SaveOps.h"
 
+#include <memory>
+
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/FileLock.h"
@@ -78,9 +80,14 @@ bool SaveOps::saveOverOwnFiles(int slot, const std::string& path) {
     SlotState& sl = w_.state.slot(slot);
     if (workingCopyMissing(slot, path)) return false;
     // Held from the comparison to the end of the replacement: another program saving the same
-    // base at the same moment waits, then sees this save.
-    const FileLock saving(path, std::chrono::seconds(30));
-    if (!mayReplaceBase(slot, path)) return false;
+    // base at the same moment waits, then sees this save. It is let go while the user answers,
+    // and what he agreed to replace is compared again once it is held.
+    auto saving = std::make_unique<FileLock>(path, std::chrono::seconds(30));
+    while (baseChangedElsewhere(slot, path)) {
+        saving.reset();
+        if (!mayReplaceBase(slot, path)) return false;
+        saving = std::make_unique<FileLock>(path, std::chrono::seconds(30));
+    }
     try {
         {
             Window::ProcScope scope(w_, "sauvebak");

@@ -119,7 +119,8 @@ int playRounds(const fs::path& root, const fs::path (&homes)[2], const fs::path&
             if (!reported) continue;
             ++savedThisRound;
             EXPECT_NE(records.find("\r\n" + card[p] + "\r\n"), std::string::npos)
-                << "round " << round << ": " << card[p] << " reported saved, not in the base";
+                << "round " << round << ": " << card[p] << " reported saved, not in the base\n"
+                << run[0].transcript << run[1].transcript;
         }
         EXPECT_GE(savedThisRound, 1) << "round " << round;
         saved += savedThisRound;

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "app/window/SaveFixture.h"
 #include "core/FileLock.h"
@@ -145,6 +147,54 @@ TEST_F(SaveTest, ASaveWaitsForAnotherProgramSavingTheSameBase) {
                                           "e par un autre programme"),
               std::string::npos);
     EXPECT_EQ(readAll(base), "Durand\r\n\x19\r\n\x1E 1\r\n");
+}
+
+// The base is not held while the user answers; what he agreed to replace is compared again, and
+// another save made meanwhile is asked about in its turn.
+TEST_F(SaveTest, AChangeMadeWhileTheUserAnswersIsAskedAboutAgain) {
+    struct ChangingPlatform : FakePlatform {
+        std::function<void()> whileAsking;
+        MsgAnswer messageBox(const std::string& text, MsgButtons buttons,
+                             MsgAnswer defaultAnswer) override {
+            if (whileAsking) std::exchange(whileAsking, nullptr)();
+            return FakePlatform::messageBox(text, buttons, defaultAnswer);
+        }
+    };
+    const std::string base = writeBase("a", {"Dupont"});
+    writeConfig({base});
+    ChangingPlatform p;
+    Window win(p, home);
+    win.start("");
+    SlotState& slot = win.state.slot();
+    writeAll(slot.workingRecordFile,
+             readAll(slot.workingRecordFile) + "Martin\r\n\x19\r\n\x1E 2\r\n");
+    win.indexOps.InitIndex();
+    slot.recordsChanged = true;
+    writeAll(base, "Durand\r\n\x19\r\n\x1E 1\r\n");
+    p.whileAsking = [&] { writeAll(base, "Bernard\r\n\x19\r\n\x1E 1\r\n"); };
+    p.boxAnswers = {MsgAnswer::Yes, MsgAnswer::No};
+    win.menu("mnuEnregistrer");
+    EXPECT_EQ(p.boxes.size(), 2u);
+    EXPECT_EQ(readAll(base), "Bernard\r\n\x19\r\n\x1E 1\r\n");
+    EXPECT_TRUE(slot.recordsChanged);
+}
+
+// Work left by a run that stopped, taken up by the next run, started from the base's files as
+// they were then: a save made elsewhere since is seen.
+TEST_F(SaveTest, WorkTakenUpAfterAStoppedRunSeesASaveMadeElsewhereSince) {
+    const std::string base = writeBase("a", {"Dupont"});
+    writeConfig({base});
+    start();
+    addCard("Martin", 2);
+    abandon();
+    const std::string theirs = "Durand\r\n\x19\r\n\x1E 1\r\n";
+    writeAll(base, theirs);
+    platform.boxAnswers = {MsgAnswer::Yes, MsgAnswer::No};
+    start();
+    w().menu("mnuEnregistrer");
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_NE(platform.boxes[1].text.find("par un autre programme"), std::string::npos);
+    EXPECT_EQ(readAll(base), theirs);
 }
 
 // A base named on the command line relative to the current folder, then chosen by its full path
