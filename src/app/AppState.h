@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ConfigTable.h"
+#include "store/BaseStamp.h"
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
 
@@ -28,6 +29,8 @@ struct SlotState {
     std::int32_t cardsInFile = 0;
     std::int64_t recordedLength = 0;
     std::array<std::string, kMaxFields> linkedKeys;  // stored key of each secondary field
+    // The base's own files as this program last read or wrote them (see SaveOps).
+    BaseStamp baseStamp;
 };
 
 // Flags of the dialogs and views; each true while its dialog or view is open.

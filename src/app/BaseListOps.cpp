@@ -27,7 +27,7 @@ void BaseListOps::PlaceInCurrentSlot(const std::string& path) {
     if (trim(path).empty()) return;
     const int current = s.currentBaseSlot;
     for (int k = 1; k <= kMaxBases; ++k) {
-        if (!equalsNoCase(trim(s.config.record(k).Nom), trim(path))) continue;
+        if (!sameBase(s.config.record(k).Nom, path)) continue;
         if (k == current) return;
         s.scratch = s.config.record(k);
         RemoveBaseListEntry(k);
@@ -70,12 +70,12 @@ void BaseListOps::RefreshBaseMenus() {
     }
 }
 
-// Paths are compared letter case aside: one base reached under two spellings would otherwise be
-// opened twice over the same working copy.
+// Bases are compared by the file they name: one base reached under two spellings (letter case,
+// a relative and a full path) would otherwise get two slots, each saving over the other.
 bool BaseListOps::AlreadyOpen(const std::string& path) {
     const AppState& s = w_.state;
     for (int k = 1; k <= s.openBaseCount; ++k) {
-        if (equalsNoCase(s.config.record(k).Nom, path)) {
+        if (sameBase(s.config.record(k).Nom, path)) {
             w_.platform().messageBox(NomAffiche(path) + "d\xE9ja ouvert", MsgButtons::Ok,
                                      MsgAnswer::Ok);
             return true;
@@ -101,9 +101,23 @@ void BaseListOps::NextSlot() {
 
 bool BaseListOps::dialogOpen() {
     const Controls& c = w_.controls();
-    return c.cmdQuitter.caption == caption::Annuler || c.cmdFiche.caption == caption::OK;
+    const DialogFlags& f = w_.state.flags;
+    if (c.cmdQuitter.caption == caption::Annuler || c.cmdFiche.caption == caption::OK) return true;
+    if (f.creationOpen || f.modificationOpen || f.criteriaEntry || f.choixBaseCopie) return true;
+    if (c.txtDial.visible || c.txtPasse.visible || c.liste.visible || c.listeRec.visible)
+        return true;
+    for (const auto& [name, panel] : c.panels)
+        if (panel.visible) return true;
+    return false;
 }
 
+bool BaseListOps::refusedDuringDialog() {
+    if (!dialogOpen()) return false;
+    w_.platform().beep();
+    return true;
+}
+
+// While a dialog is open, moving to another base does nothing, silently.
 void BaseListOps::switchTo(bool previous) {
     if (dialogOpen()) return;
     if (w_.state.openBaseCount == 1) {
@@ -137,7 +151,7 @@ void BaseListOps::mnuFichierSuivant() {
 // and writes that base's own entry.
 void BaseListOps::mnuFermer() {
     AppState& s = w_.state;
-    if (w_.keyHelp.announce("fermer une base")) return;
+    if (w_.keyHelp.announce("fermer une base") || refusedDuringDialog()) return;
     w_.indexOps.EcritNomCopie();
     const int c = s.currentBaseSlot;
     if (!offerToSaveBeforeClosing(c)) return;

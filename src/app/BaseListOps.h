@@ -38,13 +38,19 @@ class BaseListOps {
     void mnuFermer();
     void mnuEffaceListeFichier();
 
+    // A card entry, a list, a panel, the password box or any dialog with "O&K" or "Annuler" is
+    // open: it belongs to the base shown, and no other base may be shown under it.
+    bool dialogOpen();
+
     // Offers to save the base of `slot` when it changed (EnregistrerAvantFermeture); false when
     // the user cancelled: the caller abandons.
     bool offerToSaveBeforeClosing(int slot);
 
   private:
     bool baseShown();
-    bool dialogOpen();
+    // Opening, closing and making a base wait for the dialog to end; true, after a beep, when
+    // one is open.
+    bool refusedDuringDialog();
     bool tooManyOpen();
     void openIntoNewSlot(const std::string& path);
     void switchTo(bool previous);

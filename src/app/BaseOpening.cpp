@@ -11,12 +11,17 @@
 #include "store/DefinitionFile.h"
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
+#include "store/StampFile.h"
 
 namespace zemal {
 
 namespace {
 
 constexpr const char* kBaseFilter = "Fichiers Zemal (*.ZEM)|*.ZEM|tous fichiers (*.*)|*.*";
+
+// Where the base files that the work of a stopped run started from are not known, no file has
+// this length: the first save of that work asks before replacing the base's files.
+constexpr BaseStamp kOriginUnknown{FileStamp{-2, 0}, FileStamp{-2, 0}};
 
 }  // namespace
 
@@ -27,6 +32,8 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
         return OpenResult::NotOpened;
     }
     const std::string working = MakeWorkingName(s.workingFolder, path);
+    // Taken before the copy: a change that comes in between is then seen at saving.
+    const BaseStamp stamp = stampBase(path);
     const bool resumed = resumeStoppedWork(path, working);
     if (!resumed) copyIntoWorkingFolder(path, working);
     DefinitionOutcome read = readDefinition(path, working);
@@ -38,6 +45,12 @@ BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     SlotState& slot = s.slot();
     slot = SlotState{};
     slot.workingRecordFile = working;
+    if (resumed) {
+        slot.baseStamp = readStampFile(working).value_or(kOriginUnknown);
+    } else {
+        slot.baseStamp = stamp;
+        writeStampFile(working, stamp);
+    }
     slot.def = std::move(*read.definition);
     // Resumed work is unsaved work: saving must offer to keep it.
     slot.recordsChanged = resumed;
@@ -205,7 +218,7 @@ void BaseListOps::openIntoNewSlot(const std::string& path) {
 
 void BaseListOps::mnuNouveau() {
     AppState& s = w_.state;
-    if (w_.keyHelp.announce("nouveau fichier")) return;
+    if (w_.keyHelp.announce("nouveau fichier") || refusedDuringDialog()) return;
     if (tooManyOpen() || untitledBaseOpen(0)) return;
     w_.indexOps.EcritNomCopie();
     s.openBaseCount += 1;
@@ -214,7 +227,7 @@ void BaseListOps::mnuNouveau() {
 }
 
 void BaseListOps::mnuOuvrir() {
-    if (w_.keyHelp.announce("ouvrir un fichier")) return;
+    if (w_.keyHelp.announce("ouvrir un fichier") || refusedDuringDialog()) return;
     if (tooManyOpen()) return;
     std::optional<std::string> chosen =
         w_.platform().openFileDialog(w_.state.defaultFolder + ".ZEM", kBaseFilter);
@@ -228,7 +241,7 @@ void BaseListOps::mnuOuvrir() {
 // Only the recently used items act; the items of the open bases are there to be read.
 void BaseListOps::mnuOuvrirSousMenu(int k) {
     AppState& s = w_.state;
-    if (k <= s.openBaseCount || k > kMaxBases) return;
+    if (k <= s.openBaseCount || k > kMaxBases || refusedDuringDialog()) return;
     const auto& menus = w_.controls().menus;
     auto it = menus.find({"mnuOuvrirSousMenu", k});
     if (it == menus.end() || !it->second.visible || !it->second.enabled) return;

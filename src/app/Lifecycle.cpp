@@ -15,8 +15,7 @@ namespace zemal {
 
 void Lifecycle::Startup(const std::string& commandLine) {
     AppState& s = w_.state;
-    prepareWorkingFolder();
-    if (!readConfiguration()) return;
+    if (!prepareWorkingFolder() || !readConfiguration()) return;
     s.openBaseCount = 1;
     s.currentBaseSlot = 1;
     w_.viewState.viewMode = 1;
@@ -35,16 +34,25 @@ void Lifecycle::Startup(const std::string& commandLine) {
     lookUpCalledCard();
 }
 
-// Before this run writes anything there, the working folder tells whether the last run ended
-// normally.
-void Lifecycle::prepareWorkingFolder() {
+// Two programs on one working folder would take each other's working copies for their own. The
+// second one says so and ends before it reads or writes anything there. Before this run writes
+// anything in it, the working folder tells whether the last run ended normally.
+bool Lifecycle::prepareWorkingFolder() {
     AppState& s = w_.state;
     s.programFolder = WithTrailingBackslash(s.programFolder);
     s.workingFolder = WithTrailingBackslash(s.programFolder + "travail");
     s.workingTempFile = s.workingFolder + "travail.txt";
     createFolder(s.workingFolder);
+    if (workingFolderLock_.take(s.workingFolder) == FolderLock::Outcome::HeldElsewhere) {
+        w_.platform().messageBox(alreadyRunningMessage(s.programFolder), MsgButtons::Ok,
+                                 MsgAnswer::Ok);
+        s.ended = true;
+        s.exitStatus = 0;
+        return false;
+    }
     s.leftoverWorkingFiles = leftoverWorkingFiles(s.workingFolder);
     writeSessionMarker(s.workingFolder);
+    return true;
 }
 
 bool Lifecycle::readConfiguration() {
@@ -86,10 +94,10 @@ bool Lifecycle::applyDefaultFolder() {
     if (nom.empty()) {
         s.defaultFolder = s.programFolder;
         ChooseDefaultFolder();
-    } else if (!folderExists(WithoutTrailingBackslash(nom))) {
-        MsgAnswer a =
-            w_.platform().messageBox("Le dossier de stockage " + nom + " est absent, continuez ?",
-                                     MsgButtons::YesNo, MsgAnswer::Yes);
+    } else if (!plausiblePath(nom) || !folderExists(WithoutTrailingBackslash(nom))) {
+        MsgAnswer a = w_.platform().messageBox(
+            "Le dossier de stockage " + readablePath(nom) + " est absent, continuez ?",
+            MsgButtons::YesNo, MsgAnswer::Yes);
         if (a != MsgAnswer::Yes) {
             s.ended = true;
             s.exitStatus = 0;
@@ -163,6 +171,7 @@ void Lifecycle::QuitProgram() {
     compactBaseList(s.config);
     writeConfigFile(s.configPath, s.config);
     emptyWorkingFolder();
+    workingFolderLock_.release();
     // Returning to a calling instance comes with the linked calls; until then the program ends.
     s.ended = true;
     s.exitStatus = 0;

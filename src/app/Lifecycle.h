@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/FolderLock.h"
+
 namespace zemal {
 
 class Window;
@@ -21,8 +23,8 @@ class Lifecycle {
     void mnuPositionIndex();
 
   private:
-    void prepareWorkingFolder();
-    bool readConfiguration();  // false: the user chose to end the program
+    bool prepareWorkingFolder();  // false: another program works in it
+    bool readConfiguration();     // false: the user chose to end the program
     bool applyDefaultFolder();
     std::string takeCommandLine(const std::string& commandLine);
     void setFileCaptions();
@@ -31,6 +33,8 @@ class Lifecycle {
     void redrawView();
 
     Window& w_;
+    // Held for the whole run: one working folder serves one running program.
+    FolderLock workingFolderLock_;
 };
 
 }  // namespace zemal

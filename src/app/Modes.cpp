@@ -90,7 +90,16 @@ void Modes::LitIndex() {
     announceTopLine();
 }
 
+// A card entry or a criteria entry typed in the dialog box belongs to the base that was shown:
+// it ends with it, as LitIndex ends it.
 void Modes::showCurrentBase() {
+    DialogFlags& f = w_.state.flags;
+    if (f.creationOpen || f.modificationOpen || f.criteriaEntry) {
+        f.creationOpen = false;
+        f.modificationOpen = false;
+        f.criteriaEntry = false;
+        w_.controls().txtDial.visible = false;
+    }
     SetBrowsingCaptions();
     w_.viewState.viewMode = 1;
     showTextArea();

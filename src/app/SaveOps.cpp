@@ -1,7 +1,10 @@
 #include "app/SaveOps.h"
 
+#include <memory>
+
 #include "app/Window.h"
 #include "core/Clock.h"
+#include "core/FileLock.h"
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/Text.h"
@@ -76,6 +79,15 @@ bool SaveOps::EnregistrerBase() {
 bool SaveOps::saveOverOwnFiles(int slot, const std::string& path) {
     SlotState& sl = w_.state.slot(slot);
     if (workingCopyMissing(slot, path)) return false;
+    // Held from the comparison to the end of the replacement: another program saving the same
+    // base at the same moment waits, then sees this save. It is let go while the user answers,
+    // and what he agreed to replace is compared again once it is held.
+    auto saving = std::make_unique<FileLock>(path, std::chrono::seconds(30));
+    while (baseChangedElsewhere(slot, path)) {
+        saving.reset();
+        if (!mayReplaceBase(slot, path)) return false;
+        saving = std::make_unique<FileLock>(path, std::chrono::seconds(30));
+    }
     try {
         {
             Window::ProcScope scope(w_, "sauvebak");
@@ -86,6 +98,7 @@ bool SaveOps::saveOverOwnFiles(int slot, const std::string& path) {
         reportFailure(kNotSaved, path, e);
         return false;
     }
+    rememberBaseFiles(slot, path);
     sl.definitionChanged = false;
     sl.recordsChanged = false;
     sl.convertedFromVersion2 = false;
@@ -121,10 +134,13 @@ bool SaveOps::workingCopyMissing(int slot, const std::string& path) {
     return true;
 }
 
-// The index and order files only shorten the next opening, which checks them anyway.
+// The index and order files only shorten the next opening, which checks them anyway. They
+// describe this program's record file: beside a record file saved by someone else they
+// would be wrong.
 void SaveOps::copyIndexAndOrderSilently(int slot) {
     const std::string& working = w_.state.slot(slot).workingRecordFile;
     const std::string& path = w_.state.config.record(slot).Nom;
+    if (baseChangedElsewhere(slot, path)) return;
     try {
         replaceFiles({{NomCompagnon(working, "idx"), NomCompagnon(path, "idx"), false},
                       {NomCompagnon(working, "ord"), NomCompagnon(path, "ord"), false}});
@@ -159,10 +175,12 @@ bool SaveOps::EnregistrerSous(int slot) {
 
     std::optional<std::string> chosen = askNameToSaveAs(current);
     if (!chosen || openInAnotherSlot(*chosen, slot)) return false;
-    if (backupFailure && resolvePath(*chosen) == resolvePath(current)) {
+    const bool ownName = !isUntitledName(current) && sameFile(*chosen, current);
+    if (backupFailure && ownName) {
         reportFailure(kNotSaved, *chosen, *backupFailure);
         return false;
     }
+    if (ownName && !mayReplaceBase(slot, current)) return false;
     const std::string working = MakeWorkingName(s.workingFolder, *chosen);
     try {
         if (hasNoCard(sl.workingRecordFile)) writeFirstCard(slot);
@@ -173,6 +191,7 @@ bool SaveOps::EnregistrerSous(int slot) {
         return false;
     }
     sl.workingRecordFile = working;
+    rememberBaseFiles(slot, *chosen);
     takeNameInBaseList(slot, *chosen);
     sl.recordsChanged = false;
     sl.convertedFromVersion2 = false;
@@ -197,7 +216,7 @@ std::optional<std::string> SaveOps::askNameToSaveAs(const std::string& current) 
 bool SaveOps::openInAnotherSlot(const std::string& path, int slot) {
     const AppState& s = w_.state;
     for (int k = 1; k <= s.openBaseCount; ++k) {
-        if (k == slot || !equalsNoCase(trim(s.config.record(k).Nom), trim(path))) continue;
+        if (k == slot || !sameBase(s.config.record(k).Nom, path)) continue;
         w_.platform().messageBox(NomAffiche(path) + "d\xE9ja ouvert", MsgButtons::Ok,
                                  MsgAnswer::Ok);
         return true;
@@ -266,7 +285,7 @@ void SaveOps::takeNameInBaseList(int slot, const std::string& path) {
     const ConfigEntry left = s.config.record(slot);
     removeFromRecentEntries(path);
     s.config.record(slot) = {path, left.Valeur};
-    if (isUntitledName(left.Nom) || equalsNoCase(left.Nom, path) || s.openBaseCount >= kMaxBases)
+    if (isUntitledName(left.Nom) || sameBase(left.Nom, path) || s.openBaseCount >= kMaxBases)
         return;
     s.scratch = left;
     w_.bases.InsertBaseListEntry(s.openBaseCount + 1);
@@ -275,7 +294,7 @@ void SaveOps::takeNameInBaseList(int slot, const std::string& path) {
 void SaveOps::removeFromRecentEntries(const std::string& path) {
     AppState& s = w_.state;
     for (int k = s.openBaseCount + 1; k <= kMaxBases; ++k) {
-        if (!equalsNoCase(trim(s.config.record(k).Nom), trim(path))) continue;
+        if (!sameBase(s.config.record(k).Nom, path)) continue;
         w_.bases.RemoveBaseListEntry(k);
         return;
     }
@@ -325,7 +344,7 @@ void SaveOps::mnuRenommerBase() {
         return;
     }
     for (int k = s.openBaseCount + 1; k <= kMaxBases; ++k) {
-        if (!equalsNoCase(s.config.record(k).Nom, *old)) continue;
+        if (!sameBase(s.config.record(k).Nom, *old)) continue;
         s.config.record(k).Nom = path;
         break;
     }

@@ -43,6 +43,12 @@ class SaveOps {
     void takeNameInBaseList(int slot, const std::string& path);
     std::optional<std::string> chooseBaseOnDisk();
     void removeFromRecentEntries(const std::string& path);
+    // Before a base's own files are replaced: true when they are as this program last saw them,
+    // or when the user agrees to replace what another program saved (BaseChangedElsewhere.cpp).
+    bool mayReplaceBase(int slot, const std::string& path);
+    bool baseChangedElsewhere(int slot, const std::string& path) const;
+    // After this program wrote them.
+    void rememberBaseFiles(int slot, const std::string& path);
     void reportFailure(const std::string& what, const std::string& path, const BaseFileError& e);
 
     Window& w_;

@@ -51,6 +51,10 @@ bool workingCopyDiffers(std::string_view basePath, std::string_view workingRecor
     return FichierExiste(workingDef) && !sameContent(NomCompagnon(basePath, "def"), workingDef);
 }
 
+std::string alreadyRunningMessage(std::string_view programFolder) {
+    return "Zemal est d\xE9j\xE0 ouvert sur ce dossier : " + std::string(programFolder);
+}
+
 std::string recoveryQuestion(std::string_view displayName) {
     return "La derni\xE8re session de Zemal s'est arr\xEAt\xE9"
            "e sur une erreur. Reprendre les "

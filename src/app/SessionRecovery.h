@@ -26,6 +26,9 @@ bool takeLeftover(std::vector<std::string>& leftovers, std::string_view workingR
 // own files do not.
 bool workingCopyDiffers(std::string_view basePath, std::string_view workingRecord);
 
+// The message of a program started on a program folder that another running program uses.
+std::string alreadyRunningMessage(std::string_view programFolder);
+
 // The question asked before a base is opened over the working copies a stopped run left.
 std::string recoveryQuestion(std::string_view displayName);
 

@@ -72,6 +72,31 @@ std::string withNativeSeparators(std::string_view path) {
 
 namespace {
 
+bool unreadable(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c < 32 || c == 127 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+}  // namespace
+
+std::string readablePath(std::string_view path) {
+    std::string out(path);
+    for (char& c : out)
+        if (unreadable(c)) c = '?';
+    return out;
+}
+
+bool plausiblePath(std::string_view path) {
+    if (trim(path).empty()) return false;
+    for (char c : path) {
+        if (unreadable(c) || std::string_view("*?\"<>|").find(c) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
 // The file-system form of a program name: UTF-8 on Linux, converted to wide text on Windows.
 fs::path fsName(std::string_view programName) {
     std::string utf8 = toUtf8(programName);
@@ -83,6 +108,31 @@ fs::path fsName(std::string_view programName) {
 std::string fromFsPath(const fs::path& p) {
     std::u8string u8 = p.u8string();
     return fromUtf8(std::string(u8.begin(), u8.end()));
+}
+
+namespace {
+
+// The full form of a path: resolved, made absolute, with "." and ".." and links taken away as
+// far as the path exists.
+fs::path fullForm(std::string_view path) {
+    std::error_code ec;
+    fs::path p = resolvePath(trim(path));
+    fs::path full = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    return ec ? p.lexically_normal() : full;
+}
+
+}  // namespace
+
+bool sameFile(std::string_view a, std::string_view b) {
+    const fs::path pa = fullForm(a);
+    const fs::path pb = fullForm(b);
+    std::error_code ec;
+    if (fs::equivalent(pa, pb, ec) && !ec) return true;
+#ifdef _WIN32
+    return upper(fromFsPath(pa)) == upper(fromFsPath(pb));
+#else
+    return pa == pb;
+#endif
 }
 
 #ifdef _WIN32

@@ -36,6 +36,13 @@ bool isFullPath(std::string_view path);
 // Every separator replaced by the platform's own.
 std::string withNativeSeparators(std::string_view path);
 
+// The path as it can be shown: control characters (and the byte values that Windows-1252 leaves
+// undefined) replaced by '?', so that a damaged text reads as text.
+std::string readablePath(std::string_view path);
+// False for a text that cannot be a path typed by a user: blank, or holding a control character,
+// an undefined byte or one of * ? " < > | (a damaged configuration file gives such texts).
+bool plausiblePath(std::string_view path);
+
 // The case-insensitive resolver: every file-system access goes through it. Turns a program path
 // into a file-system path: separators made native, text converted to the file system's encoding,
 // and, on a case-sensitive file system, each existing component matched letter case aside.
@@ -43,6 +50,11 @@ std::string withNativeSeparators(std::string_view path);
 // an existing file's stem letter case aside takes that file's stem (so ADRESSE.def beside
 // adresse.zem becomes adresse.def).
 std::filesystem::path resolvePath(std::string_view path);
+
+// True when two program paths name one file: the same file reached under two spellings (letter
+// case aside where the file system ignores it, a relative and a full path, "." and "..", a
+// link). Paths of files that do not exist are compared as full paths.
+bool sameFile(std::string_view a, std::string_view b);
 
 // The program path (Windows-1252) of a file-system path.
 std::string fromFsPath(const std::filesystem::path& p);

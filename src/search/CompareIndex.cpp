@@ -21,8 +21,9 @@ void Selection::mnuCompareIndex() {
             MsgButtons::Ok, MsgAnswer::Ok);
         return;
     }
+    // Reading the other base shows it for a while: not under a dialog of this one.
     if (w_.viewState.viewMode != 1 || s.flags.textShown || s.flags.trashViewActive ||
-        s.flags.criteriaViewActive) {
+        s.flags.criteriaViewActive || w_.bases.dialogOpen()) {
         p.messageBox("mettez vous en index", MsgButtons::Ok, MsgAnswer::Ok);
         return;
     }

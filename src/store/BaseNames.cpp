@@ -37,13 +37,23 @@ std::string NomAffiche(std::string_view path) {
     return std::string(name.substr(0, name.rfind('.')));
 }
 
+// The working copy's companions are its own companions (NomCompagnon), found at the last dot of
+// its name. When the base's file name has no dot, a dot of a folder would be taken for it and
+// two bases of that folder would share their companions: those dots go too.
 std::string MakeWorkingName(std::string_view workingFolder, std::string_view basePath) {
     std::string name = trim(basePath);
-    for (char& c : name) {
-        if (c == ':' || isSeparator(c)) c = '_';
+    const size_t nameStart = fileNameStart(name);
+    const bool nameHasDot = name.find('.', nameStart) != std::string::npos;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char& c = name[i];
+        if (c == ':' || isSeparator(c) || (c == '.' && i < nameStart && !nameHasDot)) c = '_';
     }
     if (workingFolder.empty()) return name;
     return WithTrailingBackslash(workingFolder) + name;
+}
+
+bool sameBase(std::string_view a, std::string_view b) {
+    return equalsNoCase(trim(a), trim(b)) || sameFile(a, b);
 }
 
 }  // namespace zemal

@@ -17,6 +17,11 @@ std::string NomAffiche(std::string_view path);
 
 // The working copy of a base: the working folder + the base path with every ':', '\' and '/'
 // replaced by '_', spaces around it removed ("C:\BASES\ADRESSE.ZEM" -> "C__BASES_ADRESSE.ZEM").
+// When the file name has no dot, the dots of its folders are replaced too, so that the working
+// copy's companions follow the base's own ("C:\MES.BASES\A" -> "C__MES_BASES_A", "...A.def").
 std::string MakeWorkingName(std::string_view workingFolder, std::string_view basePath);
+
+// True when two base paths name one base: equal letter case aside, or resolving to one file.
+bool sameBase(std::string_view a, std::string_view b);
 
 }  // namespace zemal

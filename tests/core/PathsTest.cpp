@@ -70,3 +70,17 @@ TEST(Paths, NativeSeparators) {
 
 }  // namespace
 }  // namespace zemal
+
+namespace zemal {
+namespace {
+
+TEST(Paths, ReadableAndPlausiblePaths) {
+    EXPECT_EQ(readablePath("C:\\A\x01\x1F\x7F\x81\xE9"), "C:\\A????\xE9");
+    EXPECT_TRUE(plausiblePath("C:\\MES BASES\\"));
+    EXPECT_TRUE(plausiblePath("/home/marie/bases \xE9t\xE9/"));
+    for (const char* bad : {"", "   ", "C:\\A\x01", "/tmp/\x9D", "/a*b/", "C:\\a|b\\", "a\"b"})
+        EXPECT_FALSE(plausiblePath(bad)) << readablePath(bad);
+}
+
+}  // namespace
+}  // namespace zemal

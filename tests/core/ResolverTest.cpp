@@ -85,6 +85,23 @@ TEST_F(Resolver, RelativePathsStartFromTheCurrentFolder) {
     EXPECT_TRUE(exists);
 }
 
+// One file reached under several spellings is one file; two files are two, existing or not.
+TEST_F(Resolver, SameFileComparesTheFilesPathsResolveTo) {
+    const std::string root = tmp.path();
+    fs::create_symlink(tmp.root() / "Bases", tmp.root() / "lien");
+    fs::path previous = fs::current_path();
+    fs::current_path(tmp.root() / "Bases");
+    const bool relative = sameFile("ADRESSE.ZEM", root + "Bases/Adresse.ZEM");
+    const bool dotted = sameFile("./Sous/../adresse.zem", root + "BASES\\ADRESSE.zem");
+    fs::current_path(previous);
+    EXPECT_TRUE(relative);
+    EXPECT_TRUE(dotted);
+    EXPECT_TRUE(sameFile(root + "lien/paris.zem", root + "bases/PARIS.ZEM"));
+    EXPECT_TRUE(sameFile(root + "Bases/neuf.zem", root + "Bases/Sous/../neuf.zem"));
+    EXPECT_FALSE(sameFile(root + "Bases/Adresse.ZEM", root + "Bases/paris.zem"));
+    EXPECT_FALSE(sameFile(root + "Bases/neuf.zem", root + "Bases/autre.zem"));
+}
+
 #endif
 
 TEST(FichierExiste, OnlyReadableFiles) {

@@ -50,3 +50,22 @@ TEST(BaseNames, MakeWorkingNameFlattensTheWholePath) {
 
 }  // namespace
 }  // namespace zemal
+
+namespace zemal {
+namespace {
+
+// Bases without an extension in a folder with a dot: each working copy has companions of its
+// own, as each base has; other working names are as they were.
+TEST(BaseNames, WorkingCompanionsFollowTheBaseFileNameDot) {
+    const std::string a = MakeWorkingName("/w/", "/home/u/mes.bases/A");
+    const std::string b = MakeWorkingName("/w/", "/home/u/mes.bases/B");
+    EXPECT_EQ(a, "/w/_home_u_mes_bases_A");
+    EXPECT_EQ(NomCompagnon(a, "def"), "/w/_home_u_mes_bases_A.def");
+    EXPECT_NE(NomCompagnon(a, "idx"), NomCompagnon(b, "idx"));
+    EXPECT_EQ(MakeWorkingName("/w/", "C:\\MES.BASES\\A.ZEM"), "/w/C__MES.BASES_A.ZEM");
+    EXPECT_EQ(NomCompagnon(MakeWorkingName("/w/", "C:\\MES.BASES\\A.ZEM"), "def"),
+              "/w/C__MES.BASES_A.def");
+}
+
+}  // namespace
+}  // namespace zemal

@@ -245,5 +245,28 @@ TEST_F(FourBasesTest, ProtectedBaseOpensOnceItsPasswordIsTyped) {
     EXPECT_EQ(indexTexts(), std::vector<std::string>{"carte a"});
 }
 
+// A card entry belongs to the base shown: the commands that would show another base under it
+// are refused, and were another base shown all the same, the entry would end with its own.
+TEST_F(FourBasesTest, ACardEntryKeepsItsBaseShown) {
+    writeConfig(paths, 2);
+    start();
+    w().cardEntry.creationFiche();
+    ASSERT_TRUE(controls().txtDial.visible);
+    platform.fileAnswers = {paths[2]};
+    for (const char* command : {"mnuOuvrir", "mnuFermer", "mnuNouveau", "mnuCompareIndex"})
+        w().menu(command);
+    EXPECT_EQ(platform.openDialogs.size(), 0u);
+    EXPECT_EQ(platform.boxTexts(), std::vector<std::string>{"mettez vous en index"});
+    EXPECT_EQ(state().openBaseCount, 2);
+    EXPECT_TRUE(state().flags.creationOpen);
+
+    state().currentBaseSlot = 2;
+    w().modes.LitNomCopie();
+    EXPECT_FALSE(controls().txtDial.visible);
+    EXPECT_FALSE(state().flags.creationOpen);
+    EXPECT_EQ(controls().cmdQuitter.caption, "&Quitter");
+    EXPECT_EQ(indexTexts(), std::vector<std::string>{"carte b"});
+}
+
 }  // namespace
 }  // namespace zemal::test

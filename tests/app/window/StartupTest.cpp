@@ -110,6 +110,24 @@ TEST_F(MissingStorageFolderTest, AnswerYesWorksInTheProgramFolderAndKeepsTheReco
     EXPECT_EQ(controls().title, "ADRESSE");
 }
 
+// A damaged configuration file: the storage folder read from it holds control characters. Even
+// when a folder of that name exists it is no path a user chose: the question shows it readable.
+TEST_F(WindowTest, AStorageFolderThatIsNoPlausiblePathIsAskedAboutReadably) {
+    writeConfig({writeBase("adresse", {"Dupont"})});
+    const std::string damaged = home + "ab\x01\x1B[2Jc\x7F/";
+    std::filesystem::create_directory(damaged);
+    ConfigTable table(home);
+    readConfigFile(home + "ZEMAL.INI", table);
+    table.record(kFolderAndPosition).Nom = damaged;
+    writeConfigFile(home + "ZEMAL.INI", table);
+    platform.boxAnswers = {MsgAnswer::Yes};
+    start();
+    ASSERT_EQ(platform.boxTexts(), std::vector<std::string>{"Le dossier de stockage " + home +
+                                                            "ab??[2Jc?/ est absent, continuez ?"});
+    EXPECT_EQ(state().defaultFolder, home);
+    EXPECT_EQ(controls().title, "ADRESSE");
+}
+
 TEST_F(WindowTest, CommandLineInQuotesOpensBothBasesWhateverTheConfiguration) {
     std::string a = writeBase("adresse", {"Dupont"});
     std::string b = writeBase("paris", {"Louvre"});
