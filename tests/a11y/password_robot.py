@@ -2,13 +2,15 @@
 """The password robot: the password question of the real zemal window met as a screen reader
 meets it, through AT-SPI and the keyboard alone, on robot.py's base and with its means.
 
-A first run protects the base through its menu command (the password typed, then confirmed)
-and saves it at the quit. A second run starts on the protected base: the password box has the
-focus and the screen reader is told so, under the question the program shows as its name; a
-wrong password is refused with the message line's word and the box keeps the focus; the right one
-opens the base on its first card. A last run answers the question with Escape: a new untitled base
-takes the place of base 1 and the base's file is left as it was. Throughout, no character typed in
-the box reaches assistive technology: the box lends no text, and no text event carries it.
+A first run protects the base through its menu command (the password typed, then confirmed
+under the new question the screen reader is told of) and saves it at the quit. A second run
+starts on the protected base: the password box has the focus, come to it straight, and the screen
+reader is told so with the question the program shows as its name; an empty and a wrong password
+are refused with the message line's words while the box keeps the focus; the right one opens the
+base, the caret on its first card. A last run answers the question with Escape: base 1 is not
+opened, a new base is offered in its place, and Annuler ends the program with the base's file as
+it was. Throughout, no character typed in the box reaches assistive technology: the box lends no
+text, and no text event, announcement or name carries it.
 
     password_robot.py ZEMAL_EXECUTABLE
 
@@ -35,17 +37,19 @@ class PasswordRobot(robot.Robot):
     def __init__(self, zemal):
         super().__init__(zemal)
         self.home = os.environ["ZEMAL_HOME"]
-        # Every text a text event of the program carried, for the whole session.
+        # Every text a text event, an announcement or a change of name carried, for the whole
+    # session.
         self.carried = []
         self.pyatspi.Registry.registerEventListener(self.on_event,
                                                     "object:property-change:accessible-name")
 
     def record(self, event):
         super().record(event)
-        if event.type.startswith("object:text-changed"):
+        if event.type.startswith("object:text-changed") or event.type == "object:announcement":
             self.carried.append(str(event.any_data))
         elif event.type == "object:property-change:accessible-name":
             self.events.append(("name", event.source, 0, event.source.name))
+            self.carried.append(event.source.name)
 
     # Runs of the program -----------------------------------------------------------------------
 
@@ -195,21 +199,27 @@ class PasswordRobot(robot.Robot):
         self.launch()
         self.note = self.message_line()
         self.expect_question(what, QUESTION)
+        self.expect_refused("Return", "mot de passe vide ")
         self.type_secret(WRONG)
-        self.press("Return")
-        self.wait_for(self.messages, what + ": a message after a wrong password")
-        self.pump(0.3)
-        check(self.messages() == ["mot de passe invalide "] and
-              self.note.name == "mot de passe invalide ",
-              what + ": heard %r after a wrong password" % self.messages())
-        box = self.password_box()
-        check(box.getState().contains(self.pyatspi.STATE_FOCUSED) and box.name == QUESTION,
-              what + ": the password box left or renamed after a wrong password")
+        self.expect_refused("Return", "mot de passe invalide ")
         self.type_secret(PASSWORD)
         self.press("Return")
         self.expect_index(what, "Bernard ", "ROBOT", window(2))
         self.press("alt+q")
         self.ended(what + ", quit without change")
+
+    def expect_refused(self, keys, message):
+        """`keys` validate the password box, and `message` is heard; the box keeps the focus and
+        its question."""
+        what = "start-up, %s" % message.strip()
+        self.press(keys)
+        self.wait_for(self.messages, what + ": a message")
+        self.pump(0.3)
+        check(self.messages() == [message] and self.note.name == message,
+              what + ": heard %r" % self.messages())
+        box = self.password_box()
+        check(box.getState().contains(self.pyatspi.STATE_FOCUSED) and box.name == QUESTION,
+              what + ": the password box left or renamed")
 
     def cancel_at_start(self):
         what = "Escape at start-up"
