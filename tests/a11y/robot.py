@@ -105,7 +105,9 @@ def start_xvfb():
     return server, ":" + display
 
 
-def outer(zemal):
+def outer(zemal, script=__file__, fixture=write_fixture):
+    """Runs `script` with INNER inside a D-Bus session of its own, under Xvfb, on the home
+    folder `fixture` fills."""
     missing = missing_tools()
     if missing:
         reason = "needs " + ", ".join(missing) + " (Debian: xvfb dbus at-spi2-core " \
@@ -122,10 +124,10 @@ def outer(zemal):
             runtime = os.path.join(work, "run")
             os.mkdir(home)
             os.mkdir(runtime, 0o700)
-            write_fixture(home)
+            fixture(home)
             env = dict(os.environ, DISPLAY=display, ZEMAL_HOME=home, XDG_RUNTIME_DIR=runtime)
             session = subprocess.run(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), INNER,
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(script), INNER,
                  zemal], env=env, timeout=120)
             return session.returncode
     finally:

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
     void showButton(QPushButton* button, const Button& state);
     bool nameDialogBox(const Controls& c);
     void presentDialogBox();
+    void showTextAndPassword(const Controls& c);
     void showPassword(const Controls& c);
     void showFontAndColours(const Controls& c);
     void showFocus(const std::string& name);

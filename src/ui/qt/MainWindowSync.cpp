@@ -18,7 +18,7 @@ void MainWindow::syncFromControls() {
     ++busy_;
     Controls& c = w_.controls();
     setWindowTitle(toQString(c.title));
-    txtMirror_->show(c.txt);
+    showTextAndPassword(c);
     const bool newField = nameDialogBox(c);
     // A key changes the dialog box by one edit: the widget takes just that edit (a screen reader
     // hears the typed character), and the mirror is left with the caret to set.
@@ -27,7 +27,6 @@ void MainWindow::syncFromControls() {
         dialMirror_->readText(typed);
     }
     dialMirror_->show(c.txtDial);
-    showPassword(c);
     listeMirror_->show(c.liste);
     recMirror_->show(c.listeRec);
     showButton(cmdFiche_, c.cmdFiche);
@@ -75,6 +74,20 @@ void MainWindow::showButton(QPushButton* button, const Button& state) {
         button->setAccessibleName(withoutAccessKeys(caption));
     }
     button->setVisible(state.visible);
+}
+
+// The one of the text area and the password box that takes the focus is shown and given it
+// before the other is hidden: Qt would pass the focus of the hidden one on to a button, which a
+// screen reader would name before the question or the line under the caret.
+void MainWindow::showTextAndPassword(const Controls& c) {
+    const bool passwordWasShown = txtPasse_->isVisibleTo(this);
+    if (c.txtPasse.visible && !passwordWasShown) {
+        showPassword(c);
+        showFocus(c.focus);
+    }
+    txtMirror_->show(c.txt);
+    if (!c.txtPasse.visible && passwordWasShown) showFocus(c.focus);
+    showPassword(c);
 }
 
 // The box is named by its label, so that a screen reader says the question when the box takes
