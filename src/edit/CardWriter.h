@@ -97,7 +97,6 @@ class CardWriter {
     void numberBareEndLines(std::vector<IndexLine>& index);
     void shiftForNumbering(std::vector<IndexLine>& index, bool undo) const;
     const IdxRecord* recordOf(const IndexLine& card) const;
-    size_t endOfLine(size_t from) const;
     size_t afterProtectionLines(size_t from, size_t limit) const;
     std::int32_t newCardNumber() const;
     void checkLength(std::int64_t length) const;

@@ -16,27 +16,11 @@
 #include "core/ZemalError.h"
 #include "index/StoredIndex.h"
 #include "index/TriPar.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
 namespace {
-
-// What a line of the record file is, told by the control characters it holds, in this order
-// of precedence: protection line, field end line, card end line, else a value line.
-enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };
-
-LineKind kindOf(std::string_view line) {
-    bool fieldEnd = false;
-    bool cardEnd = false;
-    for (char c : line) {
-        if (static_cast<unsigned char>(c) > kCardEnd) continue;
-        if (c == kProtection) return LineKind::kProtection;
-        fieldEnd = fieldEnd || c == kFieldEnd;
-        cardEnd = cardEnd || c == kCardEnd;
-    }
-    if (fieldEnd) return LineKind::kFieldEnd;
-    return cardEnd ? LineKind::kCardEnd : LineKind::kValue;
-}
 
 // What the walk needs to know of field n, looked up once per base rather than per line.
 struct FieldInfo {
@@ -232,23 +216,6 @@ void reserveParts(std::vector<Part>& parts, double perCard, std::int64_t length)
     }
 }
 
-// The first place at or after `from` that follows a card end line, or `length` when none does.
-// The line cut by `from` is skipped whole, its CR LF included.
-std::int64_t cardBoundaryAfter(const std::string& recordPath, std::int64_t from,
-                               std::int64_t length) {
-    LineReader reader(recordPath, from, length);
-    std::string_view line;
-    int lineEndBytes = 0;
-    std::int64_t at = from;
-    bool first = true;
-    while (reader.next(line, &lineEndBytes)) {
-        at += static_cast<std::int64_t>(line.size()) + lineEndBytes;
-        if (!first && kindOf(line) == LineKind::kCardEnd) return at;
-        first = false;
-    }
-    return length;
-}
-
 // Large files are read in two parts at once, cut after a card end line, where the walk starts
 // afresh. A secondary field's text comes from another base, read one card at a time: such an
 // index is read in one part.
@@ -261,7 +228,8 @@ std::vector<Part> cutIntoParts(const std::string& recordPath, std::int64_t lengt
     std::vector<Part> parts(1);
     parts[0].end = length;
     if (count == 2) {
-        std::int64_t cut = cardBoundaryAfter(recordPath, length / 2, length);
+        const MappedFile file(recordPath);
+        const std::int64_t cut = std::min(cardStartAfter(file.bytes(), length / 2), length);
         if (cut < length) {
             parts[0].end = cut;
             parts.emplace_back().begin = cut;

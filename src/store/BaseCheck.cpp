@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/Paths.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -56,10 +57,6 @@ struct RecordScan {
     std::vector<CardEnd> cards;
 };
 
-bool holds(const std::string& line, char c) {
-    return line.find(c) != std::string::npos;
-}
-
 RecordScan scanRecordFile(std::string_view path, Problems& problems) {
     RecordScan scan;
     scan.length = fileLength(path);
@@ -72,9 +69,10 @@ RecordScan scanRecordFile(std::string_view path, Problems& problems) {
         const std::int64_t lineStart = offset;
         offset += static_cast<std::int64_t>(line.size()) + endBytes;
         ++lineNumber;
-        if (holds(line, kProtection)) continue;
+        const LineKind kind = kindOf(line);
+        if (kind == LineKind::kProtection) continue;
         ++linesSinceCard;
-        if (holds(line, kFieldEnd) || !holds(line, kCardEnd)) continue;
+        if (kind != LineKind::kCardEnd) continue;
         if (line[0] != kCardEnd)
             problems.add("record file line " + str(lineNumber) +
                          ": character 30 is not at the start of the line");

@@ -1,7 +1,6 @@
 #include "store/CardText.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 #include "core/Files.h"
@@ -18,13 +17,11 @@ constexpr std::int64_t kEndLineBytes = 256;
 
 bool beginsLine(std::string_view bytes, std::int64_t at) {
     if (at == 0) return true;
-    const char before = bytes[static_cast<size_t>(at - 1)];
-    return before == '\n' || before == '\r';
+    return isLineEnd(bytes[static_cast<size_t>(at - 1)]);
 }
 
 bool endLineHoldsCardEnd(std::string_view bytes, size_t at) {
-    const std::string_view line = bytes.substr(at, bytes.find_first_of("\r\n", at) - at);
-    return std::memchr(line.data(), kCardEnd, line.size()) != nullptr;
+    return lineHolds(bytes.substr(at, lineTextEnd(bytes, at) - at), kCardEnd);
 }
 
 std::string withoutFinalLineEnd(std::string_view text) {

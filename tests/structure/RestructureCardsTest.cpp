@@ -10,9 +10,9 @@
 #include "core/Files.h"
 #include "core/Parallel.h"
 #include "store/RecordFile.h"
+#include "store/RecordLines.h"
 #include "store/RecordParser.h"
 #include "structure/CardPlan.h"
-#include "structure/RecordLines.h"
 #include "structure/RestructureCards.h"
 
 namespace zemal::test {
