@@ -8,6 +8,7 @@
 #include "core/Parallel.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/CardText.h"
 #include "store/RecordLines.h"
 
 namespace zemal {
@@ -64,6 +65,7 @@ void putPlaces(char* record, std::int64_t start, std::int64_t numberPosition) {
 CardWriter::CardWriter(const CardFiles& files, const BaseDefinition& def, bool sorting, IdxFile idx,
                        std::string idxBytes, MappedFile record)
     : files_(files),
+      def_(&def),
       order_(def, sorting),
       idx_(std::move(idx)),
       idxBytes_(std::move(idxBytes)),
@@ -485,9 +487,13 @@ std::optional<int> CardWriter::replace(std::vector<IndexLine>& index, const Inde
             return std::nullopt;
         const auto to = size_t(own->numberPosition - 3);
         const size_t from = afterProtectionLines(size_t(own->start), to);
+        // Lines beyond the base's fields (a card written under a longer definition) stay as
+        // they are, after the new field lines.
+        const std::string_view oldLines = old().substr(from, to - from);
         Splice splice{from, to - from, std::string(fieldLines)};
-        const std::int64_t delta =
-            static_cast<std::int64_t>(fieldLines.size()) - static_cast<std::int64_t>(to - from);
+        splice.inserted += oldLines.substr(linesBeyondFields(oldLines, *def_));
+        const std::int64_t delta = static_cast<std::int64_t>(splice.inserted.size()) -
+                                   static_cast<std::int64_t>(to - from);
         checkLength(static_cast<std::int64_t>(old().size()) + delta);
         Move move;
         move.moveFrom = size_t(position);

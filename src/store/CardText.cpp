@@ -78,4 +78,18 @@ std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinit
     return std::move(parser.card().values);
 }
 
+size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def) {
+    int field = 1;
+    size_t pos = 0;
+    std::string_view line;
+    int lineEnd = 0;
+    for (size_t lineStart = 0; nextLine(cardText, pos, line, lineEnd); lineStart = pos) {
+        const LineKind kind = kindOf(line);
+        if (kind == LineKind::kProtection) continue;
+        if (field > def.fieldCount()) return lineStart;
+        if (kind == LineKind::kFieldEnd || !def.field(field).isMultiLine()) ++field;
+    }
+    return cardText.size();
+}
+
 }  // namespace zemal

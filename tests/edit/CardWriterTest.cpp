@@ -216,6 +216,33 @@ TEST_F(CardWriterTest, ReplacedCardKeepsItsEndLineAndMovesTheCardsAfterIt) {
     expectAsRebuilt();
 }
 
+// A definition with fewer fields than the cards hold (taken from an older copy): the lines of a
+// card beyond the defined fields stay, unchanged and after them, when the card is modified.
+TEST_F(CardWriterTest, LinesBeyondTheDefinedFieldsStayWhenTheCardIsModified) {
+    struct Case {
+        const char* fields;  // the lines of Durand's card before its end line
+        const char* kept;    // what follows the new field lines
+    };
+    const Case cases[] = {
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\r\n", ""},
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\r\nParis\r\n", "Paris\r\n"},
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\r\nrue\r\ndes Lilas\r\n\x19\r\n\r\n",
+         "rue\r\ndes Lilas\r\n\x19\r\n\r\n"},
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\n\x19\rfin\r\n", "\x19\rfin\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string others = "Martin\r\n\x19\r\nLuc\r\n\x19\r\n7\r\n\x1E 2\r\n";
+        setUp(namesDefinition(), std::string(c.fields) + "\x1E 1\r\n" + others);
+        const IndexLine durand = index_[1];
+        ASSERT_EQ(durand.cardNumber, 1);
+        writer().replace(index_, durand, fieldLines({"Dupond", "Eve", "31"})).value();
+        EXPECT_EQ(readFile(files_.record), "Dupond\r\n\x19\r\nEve\r\n\x19\r\n31\r\n" +
+                                               std::string(c.kept) + "\x1E 1\r\n" + others);
+        expectAsRebuilt();
+    }
+}
+
 TEST_F(CardWriterTest, SelectionsOfTheOtherCardsStay) {
     setUp(namesDefinition(), kNames);
     index_[3].selected = true;  // Martin
