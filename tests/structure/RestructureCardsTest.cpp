@@ -137,19 +137,23 @@ TEST_F(ReshapeTest, AFailedRewriteLeavesTheRecordFileWhole) {
     EXPECT_EQ(readAll(record), kRecords);
 }
 
-// The cards as the record reader reads them, each written anew in the new layout, the first
+// The cards as the record reader reads them, each written anew in the new layout, the lines the
+// reader finds beyond the old layout's fields kept as they were before the end line, the first
 // protection line where it is met: what the rewrite gives byte for byte, however irregular the
 // file.
 std::string valueByValue(const std::string& bytes, const BaseDefinition& before,
                          const BaseDefinition& after, const CardPlan& plan) {
     RecordParser parser(before, DateTime{});
     std::string out;
+    std::string beyond;
     bool protection = false;
     size_t pos = 0;
     std::string_view line;
     int lineEnd = 0;
-    while (nextLine(bytes, pos, line, lineEnd)) {
+    for (size_t lineStart = 0; nextLine(bytes, pos, line, lineEnd); lineStart = pos) {
+        const int strayBefore = parser.strayLines();
         const bool ended = parser.feed(line, lineEnd);
+        if (parser.strayLines() > strayBefore) beyond += bytes.substr(lineStart, pos - lineStart);
         if (!protection && parser.protectionLine()) {
             out += *parser.protectionLine() + "\r\n";
             protection = true;
@@ -157,7 +161,10 @@ std::string valueByValue(const std::string& bytes, const BaseDefinition& before,
         if (!ended) continue;
         Record card = parser.card();
         card.values = applyPlan(plan, card.values);
-        appendCard(out, card, after);
+        std::string written = formatCard(card, after);
+        written.insert(written.rfind('\x1E'), beyond);
+        out += written;
+        beyond.clear();
     }
     return out;
 }
