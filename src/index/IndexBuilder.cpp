@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/Parallel.h"
 #include "core/ZemalError.h"
 #include "index/StoredIndex.h"
@@ -38,12 +37,6 @@ std::vector<FieldInfo> fieldInfos(const BaseDefinition& def) {
                     f.isSecondary() && f.linkedFieldNumber > 0};
     }
     return infos;
-}
-
-std::int32_t cardNumberOf(std::string_view endLine) {
-    std::optional<long long> n = leadingDigits(endLine.substr(2));
-    if (!n || *n > std::numeric_limits<std::int32_t>::max()) return 0;
-    return static_cast<std::int32_t>(*n);
 }
 
 // A stretch of the record file that starts right after a card end line (or at the file's
@@ -135,7 +128,7 @@ class IndexBuilder {
     // without a number numbers the card by its position in the file.
     void endCard(std::string_view line, std::int64_t lineStart) {
         char status = line.size() >= 2 ? line[1] : ' ';
-        std::int32_t number = line.size() >= 3 ? cardNumberOf(line) : part_.cards + 1;
+        std::int32_t number = line.size() >= 3 ? indexedCardNumber(line) : part_.cards + 1;
         auto numberPosition = static_cast<std::int32_t>(lineStart + 3);
         RangeInitIndex(numberPosition, number, status, line.size() < 3);
         start_ = byteCount_;

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/Paths.h"
 #include "store/IndexFiles.h"
 #include "store/RecordLines.h"
@@ -79,8 +78,8 @@ RecordScan scanRecordFile(std::string_view path, Problems& problems) {
         CardEnd card{cardStart, lineStart + 3, 0, line.size() >= 2 ? line[1] : ' '};
         if (line.size() < 3) {
             card.number = static_cast<std::int32_t>(scan.cards.size() + 1);
-        } else if (auto n = leadingDigits(std::string_view(line).substr(2)); n && *n <= INT32_MAX) {
-            card.number = static_cast<std::int32_t>(*n);
+        } else {
+            card.number = indexedCardNumber(line);
         }
         scan.cards.push_back(card);
         cardStart = offset;

@@ -1,9 +1,6 @@
 #include "store/RecordLayout.h"
 
-#include <limits>
-
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/ZemalError.h"
 #include "store/BaseNames.h"
 #include "store/RecordLines.h"
@@ -11,14 +8,6 @@
 namespace zemal {
 
 namespace {
-
-// The number written on a card end line, as the index builder reads it.
-std::int32_t numberOnEndLine(std::string_view endLine) {
-    if (endLine.size() < 3) return 0;
-    const std::optional<long long> n = leadingDigits(endLine.substr(2));
-    if (!n || *n > std::numeric_limits<std::int32_t>::max()) return 0;
-    return static_cast<std::int32_t>(*n);
-}
 
 // The card at `start` ends with the line the record places at number position - 3.
 bool readBlock(std::string_view bytes, const IdxRecord& r, std::int64_t start, CardBlock& b) {
@@ -33,7 +22,7 @@ bool readBlock(std::string_view bytes, const IdxRecord& r, std::int64_t start, C
     if (!lineHolds(endLine, kCardEnd)) return false;
     const char status = endLine.size() >= 2 ? endLine[1] : ' ';
     if (status != r.status) return false;
-    if (endLine.size() >= 3 && numberOnEndLine(endLine) != r.cardNumber) return false;
+    if (endLine.size() >= 3 && indexedCardNumber(endLine) != r.cardNumber) return false;
     b.next = std::int64_t(afterLineEnd(bytes, size_t(b.endLineEnd)));
     return true;
 }

@@ -1,5 +1,10 @@
 #include "store/RecordLines.h"
 
+#include <limits>
+#include <optional>
+
+#include "core/Numbers.h"
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -59,6 +64,13 @@ size_t cardStartIn(std::string_view bytes, bool atEof) {
         if (line.kind == LineKind::kCardEnd) return line.next;
     }
     return 0;
+}
+
+std::int32_t indexedCardNumber(std::string_view endLine) {
+    if (endLine.size() < 3) return 0;
+    const std::optional<long long> n = leadingDigits(endLine.substr(2));
+    if (!n || *n > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<std::int32_t>(*n);
 }
 
 std::int64_t cardStartAfter(std::string_view file, std::int64_t from) {

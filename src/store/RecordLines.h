@@ -93,6 +93,10 @@ class ControlBytes {
     std::uint64_t bits_ = 0;
 };
 
+// The number on a card end line as the index builder reads it: the digits right after the status
+// character; 0 when there are none, too many, or the line has no third character.
+std::int32_t indexedCardNumber(std::string_view endLine);
+
 // What a line is, told by the control characters it holds, in the record reader's order of
 // precedence: protection line, field end line, card end line, else a value line.
 enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };
