@@ -9,6 +9,7 @@
 #include "app/window/WindowFixture.h"
 #include "core/Files.h"
 #include "core/Parallel.h"
+#include "core/ZemalError.h"
 #include "store/RecordFile.h"
 #include "store/RecordLines.h"
 #include "store/RecordParser.h"
@@ -136,6 +137,26 @@ TEST_F(ReshapeTest, AFailedRewriteLeavesTheRecordFileWhole) {
                                        DateTime{}));
     EXPECT_EQ(readAll(record), kRecords);
 }
+
+#ifndef _WIN32
+// Another program shortens the record file while it is rewritten from its mapping: the rewrite
+// fails with error 62 instead of ending the program, and nothing replaces the file.
+TEST_F(ReshapeTest, ARecordFileShortenedMeanwhileIsNotReplaced) {
+    std::string bytes;
+    for (int n = 1; n <= 2000; ++n) bytes += kRecords;
+    writeAll(record, bytes);
+    try {
+        reshapeRecordFile(record, folder + "travail.txt", fourFields(), without(fourFields(), {2}),
+                          effaceChampFiche(4, 2), DateTime{}, nullptr,
+                          [&](std::int64_t) { fs::resize_file(record, 10); });
+        ADD_FAILURE() << "rewritten";
+    } catch (const ZemalError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+    EXPECT_EQ(readAll(record), bytes.substr(0, 10));
+    EXPECT_FALSE(fs::exists(folder + "travail.txt"));
+}
+#endif
 
 // The cards as the record reader reads them, each written anew in the new layout, the lines the
 // reader finds beyond the old layout's fields kept as they were before the end line, the first
