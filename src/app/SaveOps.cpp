@@ -225,15 +225,7 @@ bool SaveOps::openInAnotherSlot(const std::string& path, int slot) {
 }
 
 bool SaveOps::hasNoCard(const std::string& workingRecord) const {
-    if (!FichierExiste(workingRecord)) return true;
-    LineReader reader(workingRecord);
-    std::string line;
-    while (reader.next(line)) {
-        const bool cardEnd = line.find(kCardEnd) != std::string::npos;
-        if (cardEnd && line.find_first_of({kProtection, kFieldEnd}) == std::string::npos)
-            return false;
-    }
-    return true;
+    return !FichierExiste(workingRecord) || !recordFileHoldsCard(workingRecord);
 }
 
 // A base saved without cards gets one card of default values, the first reading "fiche vide"

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/MappingGuard.h"
 #include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
@@ -501,8 +502,20 @@ MappedFile::MappedFile(std::string_view path) {
         }
         data_ = static_cast<const char*>(at);
         mapped_ = true;
+        guard_ = guardMapping(data_, size_);
     }
-    close(fd);
+    if (mapped_ && guard_ >= 0) {
+        fd_ = fd;
+    } else {
+        close(fd);
+    }
+    if (mapped_ && guard_ < 0) {
+        // Unguarded, a mapping could end the program: the bytes are read instead.
+        release();
+        read_ = readFile(path);
+        data_ = read_.data();
+        size_ = read_.size();
+    }
 #endif
 }
 
@@ -512,8 +525,12 @@ MappedFile::~MappedFile() {
 
 void MappedFile::release() {
 #ifndef _WIN32
+    unguardMapping(guard_);
     if (mapped_) munmap(const_cast<char*>(data_), size_);
+    if (fd_ >= 0) close(fd_);
 #endif
+    fd_ = -1;
+    guard_ = -1;
     mapped_ = false;
     data_ = nullptr;
     size_ = 0;
@@ -528,13 +545,28 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     if (this == &other) return *this;
     release();
     mapped_ = other.mapped_;
+    guard_ = other.guard_;
+    fd_ = other.fd_;
     size_ = other.size_;
     read_ = std::move(other.read_);
     data_ = mapped_ ? other.data_ : read_.data();
     other.mapped_ = false;
+    other.guard_ = -1;
+    other.fd_ = -1;
     other.data_ = nullptr;
     other.size_ = 0;
     return *this;
+}
+
+void MappedFile::checkWhole() const {
+    if (mappingFaulted(guard_)) throw ZemalError::pastEndOfFile();
+#ifndef _WIN32
+    // The system copies from the mapping into a file without a fault: a write from bytes past
+    // the new end fails instead, and only the file's length tells why.
+    struct stat st {};
+    if (fd_ >= 0 && fstat(fd_, &st) == 0 && static_cast<std::size_t>(st.st_size) < size_)
+        throw ZemalError::pastEndOfFile();
+#endif
 }
 
 void releaseInBackground(MappedFile file) {

@@ -120,7 +120,9 @@ class AtomicFileWriter {
 
 // A whole file to read, shown in place (mapped into memory where the system allows it, else read
 // into memory). The bytes stay as they were opened even when the file is replaced meanwhile.
-// Throws ZemalError 53 when missing, 75 when unreadable.
+// Throws ZemalError 53 when missing, 75 when unreadable. When another program shortens the file
+// while it is mapped, the bytes past its new end read as zeros (the program goes on): whoever
+// writes anything made of them calls checkWhole first.
 class MappedFile {
   public:
     MappedFile() = default;
@@ -132,6 +134,9 @@ class MappedFile {
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::string_view bytes() const { return {data_, size_}; }
+    // Throws ZemalError 62 when the file was shortened by another program since it was mapped
+    // (some bytes may have been read past its new end): what was read from them is not the file.
+    void checkWhole() const;
 
   private:
     void release();
@@ -139,6 +144,8 @@ class MappedFile {
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
+    int guard_ = -1;    // MappingGuard.h
+    int fd_ = -1;       // the mapped file, open while mapped, to tell whether it was shortened
     std::string read_;  // the bytes where the file is not mapped
 };
 

@@ -8,6 +8,8 @@
 #include "core/Parallel.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/CardText.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -19,10 +21,6 @@ constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::m
 
 // Below this many cards in each half, checking the places in two halves gains nothing.
 constexpr size_t kMinPartCards = 20000;
-
-bool isLineEnd(char c) {
-    return c == kCR || c == kLF;
-}
 
 // The header of the index file tells a record file of `length` bytes and its records.
 bool headerDescribes(const IdxFile& idx, std::int64_t length) {
@@ -67,6 +65,7 @@ void putPlaces(char* record, std::int64_t start, std::int64_t numberPosition) {
 CardWriter::CardWriter(const CardFiles& files, const BaseDefinition& def, bool sorting, IdxFile idx,
                        std::string idxBytes, MappedFile record)
     : files_(files),
+      def_(&def),
       order_(def, sorting),
       idx_(std::move(idx)),
       idxBytes_(std::move(idxBytes)),
@@ -99,19 +98,10 @@ std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDef
 // neither 25 nor 28), begins at `at`: just after its line end. Otherwise npos.
 size_t CardWriter::afterCardEndLine(size_t at) const {
     const std::string_view bytes = old();
-    const char* b = bytes.data();
-    const size_t size = bytes.size();
-    if (at >= size || (at > 0 && !isLineEnd(b[at - 1]))) return std::string::npos;
-    bool cardEnd = false;
-    size_t i = at;
-    for (; i < size && !isLineEnd(b[i]); ++i) {
-        if (b[i] == kFieldEnd || b[i] == kProtection) return std::string::npos;
-        cardEnd = cardEnd || b[i] == kCardEnd;
-    }
-    if (!cardEnd) return std::string::npos;
-    if (i < size && b[i] == kCR) ++i;
-    if (i < size && b[i] == kLF) ++i;
-    return i;
+    if (at >= bytes.size() || (at > 0 && !isLineEnd(bytes[at - 1]))) return std::string::npos;
+    const size_t end = lineTextEnd(bytes, at);
+    if (kindOf(bytes.substr(at, end - at)) != LineKind::kCardEnd) return std::string::npos;
+    return afterLineEnd(bytes, end);
 }
 
 // Every card starts right after the end line of the one before and ends on a card end line: the
@@ -170,7 +160,7 @@ void CardWriter::numberBareEndLines(std::vector<IndexLine>& index) {
         r.start = static_cast<std::int32_t>(r.start + delta);
         r.numberPosition = static_cast<std::int32_t>(r.numberPosition + delta);
         if (!bareLine) continue;
-        const size_t lineEnd = std::min(bytes.find_first_of("\r\n", endLine), bytes.size());
+        const size_t lineEnd = lineTextEnd(bytes, endLine);
         numbered.append(bytes, copied, lineEnd - copied);
         const std::string number =
             (lineEnd - endLine == 1 ? " " : "") + std::to_string(r.cardNumber);
@@ -209,21 +199,12 @@ const IdxRecord* CardWriter::recordOf(const IndexLine& card) const {
     return afterCardEndLine(size_t(r.numberPosition - 3)) != std::string::npos ? &r : nullptr;
 }
 
-// Just after the line end of the line that holds `from` (CR LF, CR or LF), or the file's end.
-size_t CardWriter::endOfLine(size_t from) const {
-    const std::string_view bytes = old();
-    size_t p = bytes.find_first_of("\r\n", from);
-    if (p == std::string::npos) return bytes.size();
-    if (bytes[p] == kCR && p + 1 < bytes.size() && bytes[p + 1] == kLF) ++p;
-    return p + 1;
-}
-
 // Past the protection lines that begin at `from`: they stay where they are, first in the file.
 size_t CardWriter::afterProtectionLines(size_t from, size_t limit) const {
     const std::string_view bytes = old();
     while (from < limit) {
-        const size_t next = std::min(endOfLine(from), limit);
-        if (bytes.substr(from, next - from).find(kProtection) == std::string::npos) break;
+        const size_t next = std::min(nextLineStart(bytes, from), limit);
+        if (!lineHolds(bytes.substr(from, next - from), kProtection)) break;
         from = next;
     }
     return from;
@@ -303,24 +284,35 @@ CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& mov
     AtomicFileWriter indexFile(files_.index);
     bool described = false;
     PlacesCheck check;
-    runInParallel({[&] {
-                       record.write(bytes.substr(0, splice.at));
-                       record.write(splice.inserted);
-                       record.write(bytes.substr(splice.at + splice.removed));
-                       record.flush();
-                   },
-                   [&] {
-                       described = describes(idx_, static_cast<std::int64_t>(bytes.size()), index);
-                       if (described) shiftShownIndex(index, move, false);
-                   },
-                   [&] {
-                       if (!checked_) check = checkPlaces();
-                   },
-                   [&] {
-                       setOrderFileAside(files_.order);
-                       writeIndexFile(indexFile, move);
-                       indexFile.flush();
-                   }});
+    try {
+        runInParallel({[&] {
+                           record.write(bytes.substr(0, splice.at));
+                           record.write(splice.inserted);
+                           record.write(bytes.substr(splice.at + splice.removed));
+                           record.flush();
+                       },
+                       [&] {
+                           described =
+                               describes(idx_, static_cast<std::int64_t>(bytes.size()), index);
+                           if (described) shiftShownIndex(index, move, false);
+                       },
+                       [&] {
+                           if (!checked_) check = checkPlaces();
+                       },
+                       [&] {
+                           setOrderFileAside(files_.order);
+                           writeIndexFile(indexFile, move);
+                           indexFile.flush();
+                       }});
+        record_.checkWhole();
+    } catch (...) {
+        // Nothing is replaced: the shown index goes back to the places of the record file as
+        // read, and a record file shortened meanwhile is told rather than how the copy failed.
+        if (described) shiftShownIndex(index, move, true);
+        if (numbered_) shiftForNumbering(index, true);
+        record_.checkWhole();
+        throw;
+    }
     const bool bare = check.bareEndLines && !numbered_;
     if (!described || !check.right || bare) {
         if (described) shiftShownIndex(index, move, true);
@@ -444,12 +436,12 @@ std::optional<int> CardWriter::insertAfter(std::vector<IndexLine>& index, const 
         std::int32_t position = 1;
         const IdxRecord* anchor = after != nullptr ? recordOf(*after) : nullptr;
         if (anchor != nullptr) {
-            at = endOfLine(size_t(anchor->numberPosition - 3));
+            at = nextLineStart(bytes, size_t(anchor->numberPosition - 3));
             position = after->positionInFile + 1;
         } else if (!idx_.records.empty()) {
             const auto endLine = std::int64_t(idx_.records.back().numberPosition) - 3;
             if (endLine < 0) return std::nullopt;
-            at = endOfLine(size_t(endLine));
+            at = nextLineStart(bytes, size_t(endLine));
             position = static_cast<std::int32_t>(idx_.records.size()) + 1;
         } else {
             at = afterProtectionLines(0, bytes.size());
@@ -495,9 +487,13 @@ std::optional<int> CardWriter::replace(std::vector<IndexLine>& index, const Inde
             return std::nullopt;
         const auto to = size_t(own->numberPosition - 3);
         const size_t from = afterProtectionLines(size_t(own->start), to);
+        // Lines beyond the base's fields (a card written under a longer definition) stay as
+        // they are, after the new field lines.
+        const std::string_view oldLines = old().substr(from, to - from);
         Splice splice{from, to - from, std::string(fieldLines)};
-        const std::int64_t delta =
-            static_cast<std::int64_t>(fieldLines.size()) - static_cast<std::int64_t>(to - from);
+        splice.inserted += oldLines.substr(linesBeyondFields(oldLines, *def_));
+        const std::int64_t delta = static_cast<std::int64_t>(splice.inserted.size()) -
+                                   static_cast<std::int64_t>(to - from);
         checkLength(static_cast<std::int64_t>(old().size()) + delta);
         Move move;
         move.moveFrom = size_t(position);

@@ -56,7 +56,8 @@ class CardWriter {
     std::optional<int> insertAfter(std::vector<IndexLine>& index, const IndexLine* after,
                                    std::string_view fieldLines);
     // Gives `card` (found by its place in the file and its number) new field lines; its end
-    // line stays as it is. Returns its index position.
+    // line, and any lines it holds beyond the base's fields, stay as they are. Returns its index
+    // position.
     std::optional<int> replace(std::vector<IndexLine>& index, const IndexLine& card,
                                std::string_view fieldLines);
 
@@ -97,7 +98,6 @@ class CardWriter {
     void numberBareEndLines(std::vector<IndexLine>& index);
     void shiftForNumbering(std::vector<IndexLine>& index, bool undo) const;
     const IdxRecord* recordOf(const IndexLine& card) const;
-    size_t endOfLine(size_t from) const;
     size_t afterProtectionLines(size_t from, size_t limit) const;
     std::int32_t newCardNumber() const;
     void checkLength(std::int64_t length) const;
@@ -116,6 +116,7 @@ class CardWriter {
     int moveTo(std::vector<IndexLine>& index, size_t from) const;
 
     CardFiles files_;
+    const BaseDefinition* def_;
     IndexOrder order_;
     IdxFile idx_;            // as read, until a card is stored: then its header is the new one
     std::string idxBytes_;   // the index file as read

@@ -7,37 +7,11 @@
 #include "index/SortKeys.h"
 #include "index/TriPar.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
 namespace {
-
-enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };
-
-// Told by the control characters a line holds, in the index builder's order of precedence.
-LineKind kindOf(std::string_view line) {
-    bool fieldEnd = false;
-    bool cardEnd = false;
-    for (const char c : line) {
-        if (static_cast<unsigned char>(c) > kCardEnd) continue;
-        if (c == kProtection) return LineKind::kProtection;
-        fieldEnd = fieldEnd || c == kFieldEnd;
-        cardEnd = cardEnd || c == kCardEnd;
-    }
-    if (fieldEnd) return LineKind::kFieldEnd;
-    return cardEnd ? LineKind::kCardEnd : LineKind::kValue;
-}
-
-// The next line of `bytes` from `pos` (CR LF, CR or LF ends it); false at the end.
-bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line) {
-    if (pos >= bytes.size()) return false;
-    const size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
-    line = bytes.substr(pos, end - pos);
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-    return true;
-}
 
 void barsToSpaces(std::string& text, size_t from = 0) {
     std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '|', ' ');
@@ -75,7 +49,8 @@ std::string IndexOrder::entryText(std::string_view cardBytes) const {
     int lastKeyField = 0;
     size_t pos = 0;
     std::string_view line;
-    while (nextLine(cardBytes, pos, line)) {
+    int lineEndBytes = 0;
+    while (nextLine(cardBytes, pos, line, lineEndBytes)) {
         const LineKind kind = kindOf(line);
         if (kind == LineKind::kFieldEnd) ++field;
         if (kind != LineKind::kValue) continue;

@@ -11,32 +11,15 @@
 #include <vector>
 
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/Parallel.h"
 #include "core/ZemalError.h"
 #include "index/StoredIndex.h"
 #include "index/TriPar.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
 namespace {
-
-// What a line of the record file is, told by the control characters it holds, in this order
-// of precedence: protection line, field end line, card end line, else a value line.
-enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };
-
-LineKind kindOf(std::string_view line) {
-    bool fieldEnd = false;
-    bool cardEnd = false;
-    for (char c : line) {
-        if (static_cast<unsigned char>(c) > kCardEnd) continue;
-        if (c == kProtection) return LineKind::kProtection;
-        fieldEnd = fieldEnd || c == kFieldEnd;
-        cardEnd = cardEnd || c == kCardEnd;
-    }
-    if (fieldEnd) return LineKind::kFieldEnd;
-    return cardEnd ? LineKind::kCardEnd : LineKind::kValue;
-}
 
 // What the walk needs to know of field n, looked up once per base rather than per line.
 struct FieldInfo {
@@ -54,12 +37,6 @@ std::vector<FieldInfo> fieldInfos(const BaseDefinition& def) {
                     f.isSecondary() && f.linkedFieldNumber > 0};
     }
     return infos;
-}
-
-std::int32_t cardNumberOf(std::string_view endLine) {
-    std::optional<long long> n = leadingDigits(endLine.substr(2));
-    if (!n || *n > std::numeric_limits<std::int32_t>::max()) return 0;
-    return static_cast<std::int32_t>(*n);
 }
 
 // A stretch of the record file that starts right after a card end line (or at the file's
@@ -151,7 +128,7 @@ class IndexBuilder {
     // without a number numbers the card by its position in the file.
     void endCard(std::string_view line, std::int64_t lineStart) {
         char status = line.size() >= 2 ? line[1] : ' ';
-        std::int32_t number = line.size() >= 3 ? cardNumberOf(line) : part_.cards + 1;
+        std::int32_t number = line.size() >= 3 ? indexedCardNumber(line) : part_.cards + 1;
         auto numberPosition = static_cast<std::int32_t>(lineStart + 3);
         RangeInitIndex(numberPosition, number, status, line.size() < 3);
         start_ = byteCount_;
@@ -232,23 +209,6 @@ void reserveParts(std::vector<Part>& parts, double perCard, std::int64_t length)
     }
 }
 
-// The first place at or after `from` that follows a card end line, or `length` when none does.
-// The line cut by `from` is skipped whole, its CR LF included.
-std::int64_t cardBoundaryAfter(const std::string& recordPath, std::int64_t from,
-                               std::int64_t length) {
-    LineReader reader(recordPath, from, length);
-    std::string_view line;
-    int lineEndBytes = 0;
-    std::int64_t at = from;
-    bool first = true;
-    while (reader.next(line, &lineEndBytes)) {
-        at += static_cast<std::int64_t>(line.size()) + lineEndBytes;
-        if (!first && kindOf(line) == LineKind::kCardEnd) return at;
-        first = false;
-    }
-    return length;
-}
-
 // Large files are read in two parts at once, cut after a card end line, where the walk starts
 // afresh. A secondary field's text comes from another base, read one card at a time: such an
 // index is read in one part.
@@ -261,7 +221,8 @@ std::vector<Part> cutIntoParts(const std::string& recordPath, std::int64_t lengt
     std::vector<Part> parts(1);
     parts[0].end = length;
     if (count == 2) {
-        std::int64_t cut = cardBoundaryAfter(recordPath, length / 2, length);
+        const MappedFile file(recordPath);
+        const std::int64_t cut = std::min(cardStartAfter(file.bytes(), length / 2), length);
         if (cut < length) {
             parts[0].end = cut;
             parts.emplace_back().begin = cut;

@@ -11,7 +11,7 @@
 
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
-#include "trash/RecordLayout.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "core/ZemalError.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLines.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -32,10 +33,6 @@ bool CardStartSet::has(std::int64_t start) const {
 namespace {
 
 constexpr size_t kBlock = size_t(1) << 20;
-
-bool holds(const char* begin, const char* end, char c) {
-    return begin < end && std::memchr(begin, c, size_t(end - begin)) != nullptr;
-}
 
 // The bytes that read as `upperByte` once put in capitals.
 std::vector<char> variantsOf(char upperByte) {
@@ -75,10 +72,6 @@ const char* findLead(const char* p, const char* end, const LeadPair& lead) {
     for (; end - p >= 2; ++p)
         if (leadsAt(p, lead)) return p;
     return end;
-}
-
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
 }
 
 // The end of the line at p, line end included; nullptr when it is not whole in [p, end).
@@ -167,9 +160,10 @@ class Scanner {
         for (const char* line = cardStart;;) {
             const char* lineEnd = line;
             while (!isLineEnd(*lineEnd)) ++lineEnd;
-            if (holds(line, lineEnd, kProtection)) {
+            const LineKind kind = kindOf(std::string_view(line, size_t(lineEnd - line)));
+            if (kind == LineKind::kProtection) {
                 if (line == target) return 0;
-            } else if (holds(line, lineEnd, kFieldEnd) || holds(line, lineEnd, kCardEnd)) {
+            } else if (kind != LineKind::kValue) {
                 if (line == target) return 0;
                 ++field;
             } else if (line == target) {

@@ -1,20 +1,10 @@
 #include "search/ReplaceInCard.h"
 
-#include <cstring>
-
 #include "search/StringSearchNeedle.h"
 #include "store/IndexFiles.h"
-#include "store/RecordParser.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
-
-namespace {
-
-bool holds(std::string_view line, char c) {
-    return !line.empty() && std::memchr(line.data(), c, line.size()) != nullptr;
-}
-
-}  // namespace
 
 bool replaceInLine(std::string& line, const StringSearchNeedle& needle,
                    std::string_view replacement) {
@@ -44,8 +34,9 @@ bool RemplacerDansFiche(std::string_view cardText, const BaseDefinition& def, in
     while (nextLine(cardText, pos, line, lineEndBytes)) {
         const std::string_view lineEnd =
             cardText.substr(pos - size_t(lineEndBytes), size_t(lineEndBytes));
-        if (holds(line, kProtection)) continue;
-        if (holds(line, kFieldEnd)) {
+        const LineKind kind = kindOf(line);
+        if (kind == LineKind::kProtection) continue;
+        if (kind == LineKind::kFieldEnd) {
             ++current;
             out.append(line).append(lineEnd);
             continue;

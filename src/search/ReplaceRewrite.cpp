@@ -4,7 +4,7 @@
 #include "core/ZemalError.h"
 #include "search/ReplaceInCard.h"
 #include "store/BaseNames.h"
-#include "trash/RecordLayout.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 

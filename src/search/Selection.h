@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "store/FieldDef.h"
-#include "trash/RecordLayout.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/Paths.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -56,10 +56,6 @@ struct RecordScan {
     std::vector<CardEnd> cards;
 };
 
-bool holds(const std::string& line, char c) {
-    return line.find(c) != std::string::npos;
-}
-
 RecordScan scanRecordFile(std::string_view path, Problems& problems) {
     RecordScan scan;
     scan.length = fileLength(path);
@@ -72,17 +68,18 @@ RecordScan scanRecordFile(std::string_view path, Problems& problems) {
         const std::int64_t lineStart = offset;
         offset += static_cast<std::int64_t>(line.size()) + endBytes;
         ++lineNumber;
-        if (holds(line, kProtection)) continue;
+        const LineKind kind = kindOf(line);
+        if (kind == LineKind::kProtection) continue;
         ++linesSinceCard;
-        if (holds(line, kFieldEnd) || !holds(line, kCardEnd)) continue;
+        if (kind != LineKind::kCardEnd) continue;
         if (line[0] != kCardEnd)
             problems.add("record file line " + str(lineNumber) +
                          ": character 30 is not at the start of the line");
         CardEnd card{cardStart, lineStart + 3, 0, line.size() >= 2 ? line[1] : ' '};
         if (line.size() < 3) {
             card.number = static_cast<std::int32_t>(scan.cards.size() + 1);
-        } else if (auto n = leadingDigits(std::string_view(line).substr(2)); n && *n <= INT32_MAX) {
-            card.number = static_cast<std::int32_t>(*n);
+        } else {
+            card.number = indexedCardNumber(line);
         }
         scan.cards.push_back(card);
         cardStart = offset;

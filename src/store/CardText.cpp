@@ -1,7 +1,6 @@
 #include "store/CardText.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 #include "core/Files.h"
@@ -18,13 +17,11 @@ constexpr std::int64_t kEndLineBytes = 256;
 
 bool beginsLine(std::string_view bytes, std::int64_t at) {
     if (at == 0) return true;
-    const char before = bytes[static_cast<size_t>(at - 1)];
-    return before == '\n' || before == '\r';
+    return isLineEnd(bytes[static_cast<size_t>(at - 1)]);
 }
 
 bool endLineHoldsCardEnd(std::string_view bytes, size_t at) {
-    const std::string_view line = bytes.substr(at, bytes.find_first_of("\r\n", at) - at);
-    return std::memchr(line.data(), kCardEnd, line.size()) != nullptr;
+    return lineHolds(bytes.substr(at, lineTextEnd(bytes, at) - at), kCardEnd);
 }
 
 std::string withoutFinalLineEnd(std::string_view text) {
@@ -79,6 +76,20 @@ std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinit
     const char end[] = {kCardEnd};
     parser.feed(std::string_view(end, 1), 0);
     return std::move(parser.card().values);
+}
+
+size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def) {
+    int field = 1;
+    size_t pos = 0;
+    std::string_view line;
+    int lineEnd = 0;
+    for (size_t lineStart = 0; nextLine(cardText, pos, line, lineEnd); lineStart = pos) {
+        const LineKind kind = kindOf(line);
+        if (kind == LineKind::kProtection) continue;
+        if (field > def.fieldCount()) return lineStart;
+        if (kind == LineKind::kFieldEnd || !def.field(field).isMultiLine()) ++field;
+    }
+    return cardText.size();
 }
 
 }  // namespace zemal

@@ -27,4 +27,9 @@ std::optional<std::string> readCardFromFile(std::string_view path, std::int64_t 
 std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinition& def,
                                     const DateTime& now);
 
+// Where the lines of a card text that lie beyond the base's fields begin (walked as the record
+// reader walks a card): a card written under a longer definition keeps them when it is written
+// again. The text's length when there are none.
+size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def);
+
 }  // namespace zemal

@@ -161,6 +161,14 @@ std::vector<std::string> CompleteFiche(const BaseDefinition& def, int first, int
     return lines;
 }
 
+bool recordFileHoldsCard(std::string_view path) {
+    LineReader reader(path);
+    std::string_view line;
+    while (reader.next(line))
+        if (kindOf(line) == LineKind::kCardEnd) return true;
+    return false;
+}
+
 std::string protectionPassword(std::string_view recordFile) {
     LineReader reader(recordFile);
     std::string line;

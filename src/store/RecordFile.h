@@ -68,6 +68,9 @@ void writeRecordFile(std::string_view path, const RecordFileContent& content,
 std::vector<std::string> CompleteFiche(const BaseDefinition& def, int first, int last,
                                        const DateTime& now);
 
+// Whether a record file on disk holds a card end line (a card, in use or in the trash).
+bool recordFileHoldsCard(std::string_view path);
+
 // The password that the protection line of a record file holds (its first line, starting with
 // character 28), empty without one.
 std::string protectionPassword(std::string_view recordFile);

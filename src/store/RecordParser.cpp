@@ -1,36 +1,10 @@
 #include "store/RecordParser.h"
 
-#include <cstring>
 #include <limits>
 
 #include "store/FieldTypes.h"
 
 namespace zemal {
-
-namespace {
-
-bool holds(std::string_view line, char c) {
-    return !line.empty() && std::memchr(line.data(), c, line.size()) != nullptr;
-}
-
-}  // namespace
-
-bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line, int& lineEndBytes) {
-    if (pos >= bytes.size()) return false;
-    const char* begin = bytes.data() + pos;
-    const size_t rest = bytes.size() - pos;
-    size_t length = 0;
-    while (length < rest && begin[length] != '\r' && begin[length] != '\n') ++length;
-    line = std::string_view(begin, length);
-    lineEndBytes = 0;
-    if (length < rest) {
-        lineEndBytes = 1;
-        if (begin[length] == '\r' && length + 1 < rest && begin[length + 1] == '\n')
-            lineEndBytes = 2;
-    }
-    pos += length + static_cast<size_t>(lineEndBytes);
-    return true;
-}
 
 RecordParser::RecordParser(const BaseDefinition& def, const DateTime& now)
     : def_(def), defaults_(defaultValues(def, now)) {}
@@ -38,17 +12,18 @@ RecordParser::RecordParser(const BaseDefinition& def, const DateTime& now)
 bool RecordParser::feed(std::string_view line, int lineEndBytes) {
     const std::int64_t lineStart = offset_;
     offset_ += static_cast<std::int64_t>(line.size()) + lineEndBytes;
-    if (holds(line, kProtection)) {
+    const LineKind kind = kindOf(line);
+    if (kind == LineKind::kProtection) {
         if (!protection_) protection_.emplace(line);
         return false;
     }
     if (cardEnded_) beginCard();
     ++linesInCard_;
-    if (holds(line, kFieldEnd)) {
+    if (kind == LineKind::kFieldEnd) {
         endField();
         return false;
     }
-    if (!holds(line, kCardEnd)) {
+    if (kind == LineKind::kValue) {
         takeLine(line);
         return false;
     }

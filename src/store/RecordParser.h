@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/RecordFile.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -65,8 +66,5 @@ inline std::optional<std::int32_t> endLineNumber(std::string_view endLine) {
     if (!digits) return std::nullopt;
     return static_cast<std::int32_t>(number);
 }
-
-// Cuts the next line out of `bytes` from `pos` (CR LF, CR or LF end a line). False at the end.
-bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line, int& lineEndBytes);
 
 }  // namespace zemal

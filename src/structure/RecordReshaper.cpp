@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "store/CardText.h"
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
 #include "store/RecordParser.h"
@@ -211,7 +212,7 @@ void RecordReshaper::endCard(std::string_view bytes, size_t cardBegin, const Lin
             seen.newNumberPosition = written_ + 3;
             put(endText);
         } else {
-            writeValues(bytes.substr(cardBegin, endLine.next - cardBegin), endText);
+            writeValues(bytes.substr(cardBegin, endLine.begin - cardBegin), endText);
             seen.newNumberPosition = written_ - static_cast<std::int64_t>(endText.size()) + 3;
         }
     }
@@ -251,20 +252,23 @@ void RecordReshaper::writeBlocks(std::string_view bytes) {
     }
 }
 
-// The card read value by value as the record reader reads it, and written in the new layout
-// with the end line worked out from its own.
+// The card (its lines before its end line) read value by value as the record reader reads it,
+// and written in the new layout with the end line worked out from its own. Its lines beyond the
+// fields of the old layout follow the new fields as they were.
 void RecordReshaper::writeValues(std::string_view card, std::string_view endLine) {
     size_t pos = 0;
     std::string_view line;
     int lineEnd = 0;
-    bool ended = false;
-    while (!ended && nextLine(card, pos, line, lineEnd)) ended = parser_.feed(line, lineEnd);
+    while (nextLine(card, pos, line, lineEnd)) parser_.feed(line, lineEnd);
+    const char end[] = {kCardEnd};
+    parser_.feed(std::string_view(end, 1), 0);
     Record record;
     record.values = applyPlan(plan_, parser_.card().values);
     scratch_.clear();
     appendCard(scratch_, record, after_);
     scratch_.resize(scratch_.rfind(kCardEnd));
     put(scratch_);
+    put(card.substr(linesBeyondFields(card, before_)));
     put(endLine);
 }
 

@@ -15,9 +15,9 @@
 #include "core/Files.h"
 #include "core/FrenchDate.h"
 #include "store/FieldDef.h"
+#include "store/RecordLines.h"
 #include "store/RecordParser.h"
 #include "structure/CardPlan.h"
-#include "structure/RecordLines.h"
 #include "structure/RestructureCards.h"
 
 namespace zemal {

@@ -8,7 +8,7 @@
 #include "core/KeptBuffers.h"
 #include "core/Parallel.h"
 #include "core/ZemalError.h"
-#include "structure/RecordLines.h"
+#include "store/RecordLines.h"
 #include "structure/RecordReshaper.h"
 
 namespace zemal {
@@ -49,20 +49,6 @@ void reshapePart(std::string_view file, const std::string& recordFile, RecordRes
         pos += used;
     }
     reshaper.finish();
-}
-
-// Where the card that follows the offset `from` begins; the file's end when none begins within a
-// block from there. Cards are short: a window of a few of them is looked at first.
-std::int64_t cardStartAfter(std::string_view file, std::int64_t from) {
-    const auto length = static_cast<std::int64_t>(file.size());
-    for (size_t window = size_t(1) << 14; window <= kBlockSize; window *= 8) {
-        const std::string_view bytes = file.substr(size_t(from), window);
-        const bool atEof = from + static_cast<std::int64_t>(bytes.size()) >= length;
-        const size_t start = cardStartIn(bytes, atEof);
-        if (start != 0) return from + static_cast<std::int64_t>(start);
-        if (atEof) break;
-    }
-    return length;
 }
 
 struct Layouts {
@@ -150,8 +136,11 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
                                    out.write(std::string_view(tail).substr(at, kTailSlice));
                                out.flush();
                            }});
+            mapped.checkWhole();
         } catch (...) {
             deleteFile(tempFile);
+            // A record file shortened meanwhile is told rather than how the copy failed.
+            mapped.checkWhole();
             throw;
         }
         KeptBuffers<std::string>::give(Kept::ReshapeTail, std::move(tail));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "store/IndexFiles.h"
-#include "trash/RecordLayout.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 

@@ -8,7 +8,7 @@
 
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
-#include "trash/RecordLayout.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 

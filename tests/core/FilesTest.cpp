@@ -141,6 +141,35 @@ TEST(Files, MappedFileKeepsItsBytesWhenTheFileIsReplaced) {
     EXPECT_EQ(errorNumberOf([&] { MappedFile absent(tmp.path("absent")); }), 53);
 }
 
+#ifndef _WIN32
+// Another program shortens a file while it is mapped: reading the bytes past its new end would
+// end the program (SIGBUS); they read as zeros instead and the file is then refused.
+TEST(Files, AMappedFileShortenedMeanwhileIsRefusedNotFatal) {
+    test::TempFolder tmp;
+    const std::string path = tmp.path("base.zem");
+    const std::string bytes(5 * 4096 + 123, 'x');
+    writeFileAtomic(path, bytes);
+    const MappedFile whole(path);
+    MappedFile mapped(path);
+    fs::resize_file(path, 10);
+    const std::string_view seen = mapped.bytes();
+    ASSERT_EQ(seen.size(), bytes.size());
+    EXPECT_EQ(seen[0], 'x');
+    EXPECT_EQ(seen[seen.size() - 1], '\0');
+    EXPECT_EQ(errorNumberOf([&] { mapped.checkWhole(); }), 62);
+    // Bytes copied by the system rather than read fault nowhere: the shortened file is refused
+    // all the same.
+    EXPECT_EQ(errorNumberOf([&] { whole.checkWhole(); }), 62);
+    MappedFile moved = std::move(mapped);
+    EXPECT_EQ(errorNumberOf([&] { moved.checkWhole(); }), 62);
+    EXPECT_EQ(errorNumberOf([&] { MappedFile(path).checkWhole(); }), 0);
+    writeFileAtomic(path, bytes);
+    MappedFile replaced(path);
+    EXPECT_EQ(replaced.bytes()[bytes.size() - 1], 'x');
+    EXPECT_EQ(errorNumberOf([&] { replaced.checkWhole(); }), 0);
+}
+#endif
+
 TEST(Files, CopyCrossesChunkBoundaries) {
     test::TempFolder tmp;
     std::string big(3 * (1 << 20) + 17, '\0');

@@ -12,6 +12,7 @@
 #include "core/Parallel.h"
 #include "core/TempFolder.h"
 #include "core/Text.h"
+#include "core/ZemalError.h"
 #include "edit/CardFieldLines.h"
 #include "edit/CardWriter.h"
 #include "index/IndexBuilder.h"
@@ -215,6 +216,33 @@ TEST_F(CardWriterTest, ReplacedCardKeepsItsEndLineAndMovesTheCardsAfterIt) {
     expectAsRebuilt();
 }
 
+// A definition with fewer fields than the cards hold (taken from an older copy): the lines of a
+// card beyond the defined fields stay, unchanged and after them, when the card is modified.
+TEST_F(CardWriterTest, LinesBeyondTheDefinedFieldsStayWhenTheCardIsModified) {
+    struct Case {
+        const char* fields;  // the lines of Durand's card before its end line
+        const char* kept;    // what follows the new field lines
+    };
+    const Case cases[] = {
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\r\n", ""},
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\r\nParis\r\n", "Paris\r\n"},
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\r\nrue\r\ndes Lilas\r\n\x19\r\n\r\n",
+         "rue\r\ndes Lilas\r\n\x19\r\n\r\n"},
+        {"Durand\r\n\x19\r\nPaul\r\n\x19\r\n30\n\x19\rfin\r\n", "\x19\rfin\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string others = "Martin\r\n\x19\r\nLuc\r\n\x19\r\n7\r\n\x1E 2\r\n";
+        setUp(namesDefinition(), std::string(c.fields) + "\x1E 1\r\n" + others);
+        const IndexLine durand = index_[1];
+        ASSERT_EQ(durand.cardNumber, 1);
+        writer().replace(index_, durand, fieldLines({"Dupond", "Eve", "31"})).value();
+        EXPECT_EQ(readFile(files_.record), "Dupond\r\n\x19\r\nEve\r\n\x19\r\n31\r\n" +
+                                               std::string(c.kept) + "\x1E 1\r\n" + others);
+        expectAsRebuilt();
+    }
+}
+
 TEST_F(CardWriterTest, SelectionsOfTheOtherCardsStay) {
     setUp(namesDefinition(), kNames);
     index_[3].selected = true;  // Martin
@@ -247,6 +275,33 @@ TEST_F(CardWriterTest, IndexThatNoLongerDescribesTheFileIsRefused) {
         EXPECT_EQ(index_, shownBefore);
     }
 }
+
+#ifndef _WIN32
+// Another program shortens the record file while the writer has it mapped: the card is not
+// stored (error 62, the files and the shown index as they were), and the program goes on.
+TEST_F(CardWriterTest, ARecordFileShortenedMeanwhileStoresNothing) {
+    std::string records;
+    for (int n = 1; n <= 3000; ++n)
+        records += "Nom" + std::to_string(n) + "\r\n\x19\r\n\r\n\x19\r\n1\r\n\x1E " +
+                   std::to_string(n) + "\r\n";
+    setUp(namesDefinition(), records);
+    const std::string indexBefore = readFile(files_.index);
+    const std::vector<IndexLine> shownBefore = index_;
+    std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+    ASSERT_TRUE(w.has_value());
+    std::filesystem::resize_file(files_.record, 100);
+    try {
+        w->insertAfter(index_, &index_[1], fieldLines({"Neuf", "", "1"}));
+        ADD_FAILURE() << "stored";
+    } catch (const ZemalError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+    EXPECT_EQ(readFile(files_.record), records.substr(0, 100));
+    EXPECT_EQ(readFile(files_.index), indexBefore);
+    EXPECT_EQ(index_, shownBefore);
+    EXPECT_FALSE(std::filesystem::exists(files_.temp));
+}
+#endif
 
 // The places are checked while the new files are written, in two halves at once in large files:
 // a card out of its place is found in either half, nothing is then stored (the files, the shown

@@ -9,10 +9,11 @@
 #include "app/window/WindowFixture.h"
 #include "core/Files.h"
 #include "core/Parallel.h"
+#include "core/ZemalError.h"
 #include "store/RecordFile.h"
+#include "store/RecordLines.h"
 #include "store/RecordParser.h"
 #include "structure/CardPlan.h"
-#include "structure/RecordLines.h"
 #include "structure/RestructureCards.h"
 
 namespace zemal::test {
@@ -137,19 +138,43 @@ TEST_F(ReshapeTest, AFailedRewriteLeavesTheRecordFileWhole) {
     EXPECT_EQ(readAll(record), kRecords);
 }
 
-// The cards as the record reader reads them, each written anew in the new layout, the first
+#ifndef _WIN32
+// Another program shortens the record file while it is rewritten from its mapping: the rewrite
+// fails with error 62 instead of ending the program, and nothing replaces the file.
+TEST_F(ReshapeTest, ARecordFileShortenedMeanwhileIsNotReplaced) {
+    std::string bytes;
+    for (int n = 1; n <= 2000; ++n) bytes += kRecords;
+    writeAll(record, bytes);
+    try {
+        reshapeRecordFile(record, folder + "travail.txt", fourFields(), without(fourFields(), {2}),
+                          effaceChampFiche(4, 2), DateTime{}, nullptr,
+                          [&](std::int64_t) { fs::resize_file(record, 10); });
+        ADD_FAILURE() << "rewritten";
+    } catch (const ZemalError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+    EXPECT_EQ(readAll(record), bytes.substr(0, 10));
+    EXPECT_FALSE(fs::exists(folder + "travail.txt"));
+}
+#endif
+
+// The cards as the record reader reads them, each written anew in the new layout, the lines the
+// reader finds beyond the old layout's fields kept as they were before the end line, the first
 // protection line where it is met: what the rewrite gives byte for byte, however irregular the
 // file.
 std::string valueByValue(const std::string& bytes, const BaseDefinition& before,
                          const BaseDefinition& after, const CardPlan& plan) {
     RecordParser parser(before, DateTime{});
     std::string out;
+    std::string beyond;
     bool protection = false;
     size_t pos = 0;
     std::string_view line;
     int lineEnd = 0;
-    while (nextLine(bytes, pos, line, lineEnd)) {
+    for (size_t lineStart = 0; nextLine(bytes, pos, line, lineEnd); lineStart = pos) {
+        const int strayBefore = parser.strayLines();
         const bool ended = parser.feed(line, lineEnd);
+        if (parser.strayLines() > strayBefore) beyond += bytes.substr(lineStart, pos - lineStart);
         if (!protection && parser.protectionLine()) {
             out += *parser.protectionLine() + "\r\n";
             protection = true;
@@ -157,7 +182,10 @@ std::string valueByValue(const std::string& bytes, const BaseDefinition& before,
         if (!ended) continue;
         Record card = parser.card();
         card.values = applyPlan(plan, card.values);
-        appendCard(out, card, after);
+        std::string written = formatCard(card, after);
+        written.insert(written.rfind('\x1E'), beyond);
+        out += written;
+        beyond.clear();
     }
     return out;
 }

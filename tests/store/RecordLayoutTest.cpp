@@ -1,4 +1,4 @@
-#include "trash/RecordLayout.h"
+#include "store/RecordLayout.h"
 
 #include <gtest/gtest.h>
 

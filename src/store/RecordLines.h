@@ -1,16 +1,57 @@
-// Cutting a block of a record file into lines, and telling what each line is by the control
-// characters it holds. Used by the card rewrite (RestructureCards.h).
+// The lines of a record file: where a line ends (CR LF, CR or LF, the line end of every reader
+// of the file), and what a line is, told by the control characters it holds. Every walk over
+// record file bytes cuts and classifies its lines here. The functions are inline: they run for
+// every line of files of millions of cards.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "store/IndexFiles.h"
 
 namespace zemal {
+
+inline bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The end of the line's text that begins at or before `from`: the first CR or LF from `from`,
+// or the end of the bytes.
+inline size_t lineTextEnd(std::string_view bytes, size_t from) {
+    const char* b = bytes.data();
+    const size_t size = bytes.size();
+    while (from < size && !isLineEnd(b[from])) ++from;
+    return from;
+}
+
+// Past the line end that begins at `at` (CR LF, CR or LF; nothing at the end of the bytes).
+inline size_t afterLineEnd(std::string_view bytes, size_t at) {
+    if (at < bytes.size() && bytes[at] == '\r') ++at;
+    if (at < bytes.size() && bytes[at] == '\n') ++at;
+    return at;
+}
+
+// Where the line that holds `from` ends, its line end included.
+inline size_t nextLineStart(std::string_view bytes, size_t from) {
+    return afterLineEnd(bytes, lineTextEnd(bytes, from));
+}
+
+// Cuts the next line out of `bytes` from `pos`, and tells how many bytes ended it (0 at the end
+// of the bytes). False when no byte is left.
+inline bool nextLine(std::string_view bytes, size_t& pos, std::string_view& line,
+                     int& lineEndBytes) {
+    if (pos >= bytes.size()) return false;
+    const size_t end = lineTextEnd(bytes, pos);
+    line = bytes.substr(pos, end - pos);
+    const size_t next = afterLineEnd(bytes, end);
+    lineEndBytes = static_cast<int>(next - end);
+    pos = next;
+    return true;
+}
 
 // The places of the bytes below 31 in a block of the file: the line ends and the control
 // characters of the layout, all other bytes being text. They are found for the whole block at
@@ -52,9 +93,32 @@ class ControlBytes {
     std::uint64_t bits_ = 0;
 };
 
+// The number on a card end line as the index builder reads it: the digits right after the status
+// character; 0 when there are none, too many, or the line has no third character.
+std::int32_t indexedCardNumber(std::string_view endLine);
+
 // What a line is, told by the control characters it holds, in the record reader's order of
 // precedence: protection line, field end line, card end line, else a value line.
 enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };
+
+// The kind of one line (its text, without its line end).
+inline LineKind kindOf(std::string_view line) {
+    bool fieldEnd = false;
+    bool cardEnd = false;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) > static_cast<unsigned char>(kCardEnd)) continue;
+        if (c == kProtection) return LineKind::kProtection;
+        fieldEnd = fieldEnd || c == kFieldEnd;
+        cardEnd = cardEnd || c == kCardEnd;
+    }
+    if (fieldEnd) return LineKind::kFieldEnd;
+    return cardEnd ? LineKind::kCardEnd : LineKind::kValue;
+}
+
+// Whether a line holds the character `c` (one of the layout's control characters).
+inline bool lineHolds(std::string_view line, char c) {
+    return !line.empty() && std::memchr(line.data(), c, line.size()) != nullptr;
+}
 
 struct Line {
     size_t begin = 0;
@@ -104,5 +168,11 @@ inline bool cutLine(std::string_view bytes, ControlBytes& controls, size_t pos, 
 // card surely begins, just after the first card end line that follows the first line end (the
 // bytes before it may be the end of a line begun earlier). 0 when there is none among them.
 size_t cardStartIn(std::string_view bytes, bool atEof);
+
+// Where a record file is cut for work in two parts: the start of the first card that begins
+// after the offset `from` (after the first card end line that follows the line holding it). The
+// file's end when none begins there: cards are short, so only a window of bytes from there is
+// looked at, a few cards first.
+std::int64_t cardStartAfter(std::string_view file, std::int64_t from);
 
 }  // namespace zemal

@@ -1,47 +1,13 @@
-#include "trash/RecordLayout.h"
-
-#include <cstring>
-#include <limits>
+#include "store/RecordLayout.h"
 
 #include "core/Files.h"
-#include "core/Numbers.h"
 #include "core/ZemalError.h"
 #include "store/BaseNames.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
 namespace {
-
-bool isLineBreak(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// The end of the line that starts at `from`, its line break excluded.
-std::int64_t lineEnd(std::string_view bytes, std::int64_t from) {
-    const size_t at = bytes.find_first_of("\r\n", static_cast<size_t>(from));
-    return at == std::string_view::npos ? static_cast<std::int64_t>(bytes.size())
-                                        : static_cast<std::int64_t>(at);
-}
-
-// After the line break that starts at `at` (CR LF, CR or LF).
-std::int64_t afterLineBreak(std::string_view bytes, std::int64_t at) {
-    const auto size = static_cast<std::int64_t>(bytes.size());
-    if (at < size && bytes[size_t(at)] == '\r') ++at;
-    if (at < size && bytes[size_t(at)] == '\n') ++at;
-    return at;
-}
-
-bool holds(std::string_view text, char c) {
-    return std::memchr(text.data(), c, text.size()) != nullptr;
-}
-
-// The number written on a card end line, as the index builder reads it.
-std::int32_t numberOnEndLine(std::string_view endLine) {
-    if (endLine.size() < 3) return 0;
-    const std::optional<long long> n = leadingDigits(endLine.substr(2));
-    if (!n || *n > std::numeric_limits<std::int32_t>::max()) return 0;
-    return static_cast<std::int32_t>(*n);
-}
 
 // The card at `start` ends with the line the record places at number position - 3.
 bool readBlock(std::string_view bytes, const IdxRecord& r, std::int64_t start, CardBlock& b) {
@@ -49,15 +15,15 @@ bool readBlock(std::string_view bytes, const IdxRecord& r, std::int64_t start, C
     b.start = start;
     b.endLineStart = std::int64_t(r.numberPosition) - 3;
     if (r.start != start || b.endLineStart < start || b.endLineStart >= size) return false;
-    if (b.endLineStart > start && !isLineBreak(bytes[size_t(b.endLineStart - 1)])) return false;
-    b.endLineEnd = lineEnd(bytes, b.endLineStart);
+    if (b.endLineStart > start && !isLineEnd(bytes[size_t(b.endLineStart - 1)])) return false;
+    b.endLineEnd = std::int64_t(lineTextEnd(bytes, size_t(b.endLineStart)));
     const std::string_view endLine =
         bytes.substr(size_t(b.endLineStart), size_t(b.endLineEnd - b.endLineStart));
-    if (!holds(endLine, kCardEnd)) return false;
+    if (!lineHolds(endLine, kCardEnd)) return false;
     const char status = endLine.size() >= 2 ? endLine[1] : ' ';
     if (status != r.status) return false;
-    if (endLine.size() >= 3 && numberOnEndLine(endLine) != r.cardNumber) return false;
-    b.next = afterLineBreak(bytes, b.endLineEnd);
+    if (endLine.size() >= 3 && indexedCardNumber(endLine) != r.cardNumber) return false;
+    b.next = std::int64_t(afterLineEnd(bytes, size_t(b.endLineEnd)));
     return true;
 }
 
@@ -66,18 +32,15 @@ std::string firstProtectionLine(std::string_view bytes) {
     if (at == std::string_view::npos) return {};
     const size_t begin = bytes.find_last_of("\r\n", at);
     const size_t from = begin == std::string_view::npos ? 0 : begin + 1;
-    return std::string(bytes.substr(from, size_t(lineEnd(bytes, std::int64_t(at))) - from));
+    return std::string(bytes.substr(from, lineTextEnd(bytes, at) - from));
 }
 
 // The lines of a card's text without those holding character 28.
 void appendWithoutProtection(std::string& out, std::string_view text) {
     while (!text.empty()) {
-        size_t end = text.find_first_of("\r\n");
-        end = end == std::string_view::npos
-                  ? text.size()
-                  : size_t(afterLineBreak(text, static_cast<std::int64_t>(end)));
+        const size_t end = nextLineStart(text, 0);
         const std::string_view line = text.substr(0, end);
-        if (!holds(line, kProtection)) out.append(line);
+        if (!lineHolds(line, kProtection)) out.append(line);
         text.remove_prefix(end);
     }
 }
@@ -117,7 +80,7 @@ RecordLayout readRecordLayout(const std::string& recordFile) {
         if (!readBlock(bytes, r, next, b)) throw ZemalError::badFileFormat(idxPath);
         next = b.next;
     }
-    if (holds(std::string_view(bytes).substr(size_t(next)), kCardEnd))
+    if (lineHolds(std::string_view(bytes).substr(size_t(next)), kCardEnd))
         throw ZemalError::badFileFormat(idxPath);
     layout.protectionLine = firstProtectionLine(bytes);
     return layout;

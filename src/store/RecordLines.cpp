@@ -1,10 +1,22 @@
-#include "structure/RecordLines.h"
+#include "store/RecordLines.h"
+
+#include <limits>
+#include <optional>
+
+#include "core/Numbers.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
 
 namespace zemal {
+
+namespace {
+
+// How far from the cut a card start is looked for.
+constexpr size_t kCardSearchBytes = size_t(1) << 20;
+
+}  // namespace
 
 void ControlBytes::find(std::string_view bytes) {
     words_ = (bytes.size() + 63) / 64;
@@ -52,6 +64,26 @@ size_t cardStartIn(std::string_view bytes, bool atEof) {
         if (line.kind == LineKind::kCardEnd) return line.next;
     }
     return 0;
+}
+
+std::int32_t indexedCardNumber(std::string_view endLine) {
+    if (endLine.size() < 3) return 0;
+    const std::optional<long long> n = leadingDigits(endLine.substr(2));
+    if (!n || *n > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<std::int32_t>(*n);
+}
+
+std::int64_t cardStartAfter(std::string_view file, std::int64_t from) {
+    const auto length = static_cast<std::int64_t>(file.size());
+    if (from >= length) return length;
+    for (size_t window = size_t(1) << 14; window <= kCardSearchBytes; window *= 8) {
+        const std::string_view bytes = file.substr(size_t(from), window);
+        const bool atEof = from + static_cast<std::int64_t>(bytes.size()) >= length;
+        const size_t start = cardStartIn(bytes, atEof);
+        if (start != 0) return from + static_cast<std::int64_t>(start);
+        if (atEof) break;
+    }
+    return length;
 }
 
 }  // namespace zemal
