@@ -8,6 +8,7 @@
 #include "core/Parallel.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/CardNumbers.h"
 
 namespace zemal {
 
@@ -230,11 +231,9 @@ size_t CardWriter::afterProtectionLines(size_t from, size_t limit) const {
 }
 
 std::int32_t CardWriter::newCardNumber() const {
-    std::int64_t highest = idx_.header.cardsInFile;
-    for (const IdxRecord& r : idx_.records) highest = std::max<std::int64_t>(highest, r.cardNumber);
-    if (highest >= std::numeric_limits<std::int32_t>::max())
-        throw ZemalError::badFileFormat(files_.record);
-    return static_cast<std::int32_t>(highest + 1);
+    const std::vector<std::int32_t> numbers = newCardNumbers(idx_, 1);
+    if (numbers.empty()) throw ZemalError::badFileFormat(files_.record);
+    return numbers.front();
 }
 
 void CardWriter::checkLength(std::int64_t length) const {
@@ -484,7 +483,7 @@ std::optional<int> CardWriter::replace(std::vector<IndexLine>& index, const Inde
     const std::int32_t cardNumber = card.cardNumber;
     auto found = std::find_if(index.begin() + 1, index.end(),
                               [&](const IndexLine& l) { return l.positionInFile == position; });
-    if (found == index.end()) throw ZemalError::badFileFormat(files_.record);
+    if (found == index.end()) return std::nullopt;
     const size_t foundAt = size_t(found - index.begin());
     for (;;) {
         // A card whose end line is not where the index file puts it: the files do not describe
