@@ -180,5 +180,23 @@ TEST_F(StaleIndexTest, StaleCardIsPutInTheTrashAfterTheIndexIsRebuilt) {
     expectFilesAgree();
 }
 
+// The card shown is where the index puts it, the next one is not: the search among the cards
+// does not read it as an empty card.
+TEST_F(StaleIndexTest, SearchAmongTheCardsFindsAMisplacedCard) {
+    firstRun();
+    IdxFile idx = storedIdx();
+    OrdFile ord = storedOrd();
+    idx.records[0].start += 2, idx.records[0].numberPosition += 2;  // Martin
+    ord.lines[1].start += 2, ord.lines[1].numberPosition += 2;
+    writeStored(idx, ord);
+    start();
+    ASSERT_EQ(showCard(1), "nom: Dupont");
+    platform.inputAnswers.push_back("tin");
+    w().menu("mnuRechercheEntreeavant");
+    EXPECT_EQ(controls().txt.text, "nom: Martin");
+    EXPECT_EQ(message(), "index reconstruit ");
+    EXPECT_EQ(state().slot().currentIndexPos, 2);
+}
+
 }  // namespace
 }  // namespace zemal::test
