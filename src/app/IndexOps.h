@@ -2,7 +2,6 @@
 // storing it when the base is left.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "index/BaseIndex.h"

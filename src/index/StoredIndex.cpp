@@ -1,11 +1,7 @@
 #include "index/StoredIndex.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "core/Files.h"
 #include "core/ZemalError.h"
-#include "store/CardCheck.h"
 
 namespace zemal {
 
@@ -14,25 +10,6 @@ namespace {
 OrdHeader headerOf(const BaseIndex& index, bool sorting) {
     return OrdHeader{static_cast<std::int32_t>(index.lines.size()), index.cardsInFile,
                      index.recordedLength, sorting};
-}
-
-// Every card in use of the index file has one line of the order file, at the place, with the
-// number, that the index file gives it.
-bool agreesWithIndexFile(const std::vector<IndexLine>& lines, const std::string& indexPath,
-                         std::int64_t recordLength) {
-    std::optional<IdxFile> idx = readIdxFile(indexPath, recordLength);
-    if (!idx) return false;
-    const auto inUse = std::count_if(idx->records.begin(), idx->records.end(),
-                                     [](const IdxRecord& r) { return r.status == ' '; });
-    if (inUse != static_cast<std::ptrdiff_t>(lines.size())) return false;
-    std::vector<bool> seen(idx->records.size() + 1, false);
-    for (const IndexLine& line : lines) {
-        if (!indexFilePlaces(*idx, line) || seen[size_t(line.positionInFile)] ||
-            idx->records[size_t(line.positionInFile - 1)].status != ' ')
-            return false;
-        seen[size_t(line.positionInFile)] = true;
-    }
-    return true;
 }
 
 std::optional<BaseIndex> readTrusted(const WorkingIndexFiles& files, bool sorting) {
@@ -46,7 +23,11 @@ std::optional<BaseIndex> readTrusted(const WorkingIndexFiles& files, bool sortin
     if (idx->cardsInFile != ord->cardsInFile || idx->recordedLength != ord->recordedLength)
         return std::nullopt;
     std::optional<OrdFile> lines = readOrdFile(files.order, length);
-    if (!lines || !agreesWithIndexFile(lines->lines, files.index, length)) return std::nullopt;
+    if (!lines) return std::nullopt;
+    // An order file that tells another number of lines than the cards in use is not trusted
+    // (its lines, placed wrongly, are met before a card is used).
+    const std::optional<std::int64_t> inUse = countCardsInUse(files.index, ord->cardsInFile);
+    if (!inUse || *inUse != static_cast<std::int64_t>(lines->lines.size())) return std::nullopt;
     return BaseIndex{std::move(lines->lines), ord->cardsInFile, ord->recordedLength};
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "store/IndexFiles.h"
@@ -19,9 +18,6 @@ namespace zemal {
 // builder reads them. The status is not looked at: a card in the trash is the same card.
 bool cardIsAt(std::string_view bytes, const IndexLine& card, std::int64_t from = 0,
               bool toFileEnd = true);
-
-// The same, reading only the bytes around the card's start and end line from the file.
-bool cardIsAtInFile(const std::string& recordFile, const IndexLine& card);
 
 // The index file's record of the card (by its position in the file) places it as `card` does,
 // with its number.

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Files.h"
-#include "store/TempFolder.h"
-
 namespace zemal {
 namespace {
 
@@ -41,14 +38,19 @@ TEST(CardCheck, CardIsAtItsPlaceWithItsNumberOnly) {
         {"end line past the file", line(33, 60, 3, 3), false},
         {"end line before the start", line(16, 14, 2, 15), false},
     };
-    test::TempFolder dir;
-    const std::string path = dir.file("base.zem");
-    writeFileAtomic(path, kRecords);
     for (const Case& c : cases) {
         EXPECT_EQ(cardIsAt(kRecords, c.card), c.at) << c.what;
-        EXPECT_EQ(cardIsAtInFile(path, c.card), c.at) << c.what;
     }
-    EXPECT_FALSE(cardIsAtInFile(dir.file("absent.zem"), line(0, 14, 1, 7)));
+}
+
+TEST(CardCheck, BytesReadInPartMustHoldTheWholeEndLine) {
+    const std::string_view fromSecond = std::string_view(kRecords).substr(15);
+    EXPECT_TRUE(cardIsAt(fromSecond, line(16, 30, 2, 15), 15, true));
+    EXPECT_TRUE(cardIsAt(fromSecond.substr(0, 18), line(16, 30, 2, 15), 15, false));
+    // The end line goes on past the bytes read: it may be another line.
+    EXPECT_FALSE(cardIsAt(fromSecond.substr(0, 16), line(16, 30, 2, 15), 15, false));
+    // The byte before the start is not among the bytes read.
+    EXPECT_FALSE(cardIsAt(fromSecond.substr(1), line(16, 30, 2, 15), 16, true));
 }
 
 TEST(CardCheck, IndexFilePlacesTheCardByItsPosition) {
