@@ -1,15 +1,18 @@
 #include "app/IndexOps.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/BusyPointer.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
+#include "index/CardFinder.h"
 #include "index/IndexBuilder.h"
 #include "index/StoredIndex.h"
 #include "store/BaseNames.h"
+#include "store/CardCheck.h"
 
 namespace zemal {
 
@@ -88,6 +91,67 @@ void IndexOps::EcritNomCopie() {
     BaseIndex kept{std::vector<IndexLine>(s.index.begin() + 1, s.index.end()), slot.cardsInFile,
                    static_cast<std::int32_t>(slot.recordedLength)};
     storeOrder(workingFiles().order, kept, s.sortingOn);
+}
+
+void IndexOps::rebuildForStaleCards(std::vector<IndexLine>* cards) {
+    AppState& s = w_.state;
+    ViewState& v = w_.viewState;
+    std::vector<IndexLine> marked;
+    for (size_t i = 1; i < s.index.size(); ++i)
+        if (s.index[i].selected) marked.push_back(s.index[i]);
+    std::vector<IndexLine> listed;
+    if (!v.wholeIndexList)
+        for (size_t k = 1; k < v.viewLineEntry.size(); ++k) {
+            const int pos = v.viewLineEntry[k];
+            if (pos >= 1 && pos <= s.indexCount()) listed.push_back(s.index[size_t(pos)]);
+        }
+    rebuildAndKeepCopies();
+    rebuiltNotice_ = true;
+    const CardFinder finder(s.index);
+    for (const IndexLine& card : marked)
+        if (int pos = finder.find(card)) s.index[size_t(pos)].selected = true;
+    // The list of the shown view names the same cards at their new positions.
+    if (v.wholeIndexList) {
+        v.wholeIndexCount = s.indexCount();
+    } else {
+        v.viewLineEntry.assign(1, 0);
+        for (const IndexLine& card : listed)
+            if (int pos = finder.find(card)) v.viewLineEntry.push_back(pos);
+    }
+    if (cards == nullptr) return;
+    std::vector<IndexLine> found;
+    for (const IndexLine& card : *cards)
+        if (int pos = finder.find(card)) found.push_back(s.index[size_t(pos)]);
+    *cards = std::move(found);
+}
+
+int IndexOps::rebuildForStaleCard(int indexPos) {
+    const AppState& s = w_.state;
+    const bool inIndex = indexPos >= 1 && indexPos <= s.indexCount();
+    const IndexLine old = inIndex ? s.index[size_t(indexPos)] : IndexLine{};
+    rebuildForStaleCards();
+    if (int pos = inIndex ? CardFinder(s.index).find(old) : 0) return pos;
+    return std::clamp(indexPos, s.indexCount() > 0 ? 1 : 0, s.indexCount());
+}
+
+RecordLayout IndexOps::checkedLayout(std::vector<IndexLine>& cards) {
+    const std::string record = w_.state.slot().workingRecordFile;
+    // The trash view's index is read from the record file itself when shown.
+    if (w_.state.flags.trashViewActive) return readRecordLayout(record);
+    try {
+        RecordLayout layout = readRecordLayout(record);
+        if (std::all_of(cards.begin(), cards.end(),
+                        [&](const IndexLine& c) { return indexFilePlaces(layout.idx, c); }))
+            return layout;
+    } catch (const ZemalError& e) {
+        if (e.number() != ZemalError::badFileFormat(record).number()) throw;
+    }
+    rebuildForStaleCards(&cards);
+    return readRecordLayout(record);
+}
+
+bool IndexOps::takeRebuiltNotice() {
+    return std::exchange(rebuiltNotice_, false);
 }
 
 void IndexOps::mnuReIndexation() {

@@ -2,7 +2,10 @@
 // storing it when the base is left.
 #pragma once
 
+#include <vector>
+
 #include "index/BaseIndex.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 
@@ -18,12 +21,29 @@ class IndexOps {
     void EcritNomCopie();
     void mnuReIndexation();
 
+    // The index rebuilt from the working record file because it did not place a card where the
+    // record file holds it (a stale index or order file). Marks, the list of the view and the
+    // given cards follow the cards (CardFinder); a card gone is left out of `cards`. The
+    // message line says so when the command ends (takeRebuiltNotice).
+    void rebuildForStaleCards(std::vector<IndexLine>* cards = nullptr);
+    // The position of the card at `indexPos`, found again once the index is rebuilt
+    // (rebuildForStaleCards); the same position, kept within the index, when it is gone.
+    int rebuildForStaleCard(int indexPos);
+    // The working record file's layout, checked against its index file, with `cards` (lines of
+    // the shown index) where the index file places them; when they are not, the index is
+    // rebuilt for stale cards first and `cards` found again. The trash view, read from the
+    // record file when shown, is taken as it is.
+    RecordLayout checkedLayout(std::vector<IndexLine>& cards);
+    // True once after a rebuild for stale cards.
+    bool takeRebuiltNotice();
+
   private:
     WorkingIndexFiles workingFiles() const;
     void takeIndex(BaseIndex built);
     void rebuildAndKeepCopies();
 
     Window& w_;
+    bool rebuiltNotice_ = false;
 };
 
 }  // namespace zemal

@@ -92,6 +92,8 @@ void Window::guard(const char* eventName, F&& body) {
     } catch (const std::exception&) {
         errorExit(51, "Erreur interne", failedProc_ ? failedProc_ : eventName);
     }
+    // Said last, so that no announcement of the command hides it.
+    if (indexOps.takeRebuiltNotice() && !state.ended) ShowMessage("index reconstruit");
 }
 
 void Window::runGuarded(const char* eventName, const std::function<void()>& body) {

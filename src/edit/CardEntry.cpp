@@ -74,8 +74,14 @@ void CardEntry::ModifFiche() {
     for (int k = 1; k <= caretLine && k < int(v.cardLineField.size()); ++k)
         if (v.cardLineField[size_t(k)] == field) ++rank;
     s.flags.modificationOpen = true;
-    startCard_ = s.index[size_t(pos)];
+    // Rendering checks the card's place, and may find it again in a rebuilt index.
     w_.view.RenderCard(pos, false);
+    if (w_.view.currentCard() < 1) {
+        s.flags.modificationOpen = false;
+        w_.modes.LitIndex();
+        return;
+    }
+    startCard_ = s.index[size_t(w_.view.currentCard())];
     w_.entry.currentField = std::clamp(field, 1, std::max(1, s.slot().def.fieldCount()));
     v.savedField = w_.entry.currentField;
     w_.entry.dialCaretLine = std::max(rank, 1);

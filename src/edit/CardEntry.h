@@ -61,6 +61,7 @@ class CardEntry {
     bool onDialEnter();
     void UpMultiligne();
     void DownMultiligne();
+    void rebuildBeforeStore();
     int storeCard(bool creation);
     void showAfterModification();
 

@@ -1,5 +1,6 @@
 // Ending the card entry dialog: the card stored (a creation or a modification) or abandoned.
 #include <algorithm>
+#include <vector>
 
 #include "app/Captions.h"
 #include "app/Window.h"
@@ -25,9 +26,20 @@ void CardEntry::rangeModifChamp() {
     cardText_ = cardFieldLines(w_.entry.entryValues, slot.linkedKeys, slot.def);
 }
 
+// The index made again from the record file, and the card the dialog started from found again:
+// a stale index may have placed it wrongly.
+void CardEntry::rebuildBeforeStore() {
+    std::vector<IndexLine> start;
+    if (startCard_) start.push_back(*startCard_);
+    w_.indexOps.rebuildForStaleCards(&start);
+    startCard_.reset();
+    if (!start.empty()) startCard_ = start.front();
+}
+
 // The card is stored with the index kept up to date. When the working files no longer describe
 // each other, nothing is stored: the index is rebuilt (the shown index with it), and the card
-// stored then.
+// stored then. A modified card that the rebuilt index no longer holds is stored as a new card,
+// so that nothing typed is lost.
 int CardEntry::storeCard(bool creation) {
     AppState& s = w_.state;
     SlotState& slot = s.slot();
@@ -37,12 +49,12 @@ int CardEntry::storeCard(bool creation) {
     if (!creation && !startCard_) throw ZemalError::badFileFormat(record);
     std::optional<int> pos;
     for (int attempt = 0; attempt < 2 && !pos; ++attempt) {
-        if (attempt > 0) w_.indexOps.InitIndex();
+        if (attempt > 0) rebuildBeforeStore();
         std::optional<CardWriter> writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
         if (!writer) continue;
         const IndexLine* start = startCard_ ? &*startCard_ : nullptr;
-        pos = creation ? writer->insertAfter(s.index, start, cardText_)
-                       : writer->replace(s.index, *startCard_, cardText_);
+        pos = creation || !startCard_ ? writer->insertAfter(s.index, start, cardText_)
+                                      : writer->replace(s.index, *startCard_, cardText_);
         if (!pos) continue;
         slot.cardsInFile = writer->cardsInFile();
         slot.recordedLength = writer->recordedLength();

@@ -10,6 +10,7 @@
 #include "core/ZemalError.h"
 #include "store/CardText.h"
 #include "store/RecordLines.h"
+#include "store/CardNumbers.h"
 
 namespace zemal {
 
@@ -211,11 +212,9 @@ size_t CardWriter::afterProtectionLines(size_t from, size_t limit) const {
 }
 
 std::int32_t CardWriter::newCardNumber() const {
-    std::int64_t highest = idx_.header.cardsInFile;
-    for (const IdxRecord& r : idx_.records) highest = std::max<std::int64_t>(highest, r.cardNumber);
-    if (highest >= std::numeric_limits<std::int32_t>::max())
-        throw ZemalError::badFileFormat(files_.record);
-    return static_cast<std::int32_t>(highest + 1);
+    const std::vector<std::int32_t> numbers = newCardNumbers(idx_, 1);
+    if (numbers.empty()) throw ZemalError::badFileFormat(files_.record);
+    return numbers.front();
 }
 
 void CardWriter::checkLength(std::int64_t length) const {
@@ -476,7 +475,7 @@ std::optional<int> CardWriter::replace(std::vector<IndexLine>& index, const Inde
     const std::int32_t cardNumber = card.cardNumber;
     auto found = std::find_if(index.begin() + 1, index.end(),
                               [&](const IndexLine& l) { return l.positionInFile == position; });
-    if (found == index.end()) throw ZemalError::badFileFormat(files_.record);
+    if (found == index.end()) return std::nullopt;
     const size_t foundAt = size_t(found - index.begin());
     for (;;) {
         // A card whose end line is not where the index file puts it: the files do not describe

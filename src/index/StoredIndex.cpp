@@ -24,6 +24,10 @@ std::optional<BaseIndex> readTrusted(const WorkingIndexFiles& files, bool sortin
         return std::nullopt;
     std::optional<OrdFile> lines = readOrdFile(files.order, length);
     if (!lines) return std::nullopt;
+    // An order file that tells another number of lines than the cards in use is not trusted
+    // (its lines, placed wrongly, are met before a card is used).
+    const std::optional<std::int64_t> inUse = countCardsInUse(files.index, ord->cardsInFile);
+    if (!inUse || *inUse != static_cast<std::int64_t>(lines->lines.size())) return std::nullopt;
     return BaseIndex{std::move(lines->lines), ord->cardsInFile, ord->recordedLength};
 }
 

@@ -14,8 +14,9 @@ namespace zemal {
 void RangeFichierOrdre(std::string_view orderPath, const BaseIndex& index, bool sorting);
 
 // The stored index when it can be trusted: an index file of layout "3", a whole order file
-// that agrees with it, the record file's length equal to the recorded one, the same sorting
-// option, and every line pointing inside the record file. Otherwise nothing: the caller
+// that agrees with it (its counts, and one line per card in use of the index file), the record
+// file's length equal to the recorded one, the same sorting option, and every line pointing
+// inside the record file. Otherwise nothing: the caller
 // rebuilds (InitIndex) and copies the new files over the base's own.
 std::optional<BaseIndex> loadStoredIndex(const WorkingIndexFiles& files, bool sorting);
 

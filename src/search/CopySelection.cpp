@@ -44,15 +44,8 @@ std::vector<std::string> markedCardTexts(const RecordLayout& source,
     return texts;
 }
 
-std::int32_t firstNewCardNumber(const IdxFile& idx) {
-    std::int32_t highest = std::max<std::int32_t>(idx.header.cardsInFile,
-                                                  static_cast<std::int32_t>(idx.records.size()));
-    for (const IdxRecord& r : idx.records) highest = std::max(highest, r.cardNumber);
-    return highest + 1;
-}
-
 std::string recordWithCardsAdded(const RecordLayout& target, const std::vector<std::string>& cards,
-                                 std::int32_t firstNumber) {
+                                 const std::vector<std::int32_t>& numbers) {
     std::string out;
     if (target.blocks.empty()) {
         if (!target.protectionLine.empty()) out.append(target.protectionLine).append("\r\n");
@@ -60,12 +53,11 @@ std::string recordWithCardsAdded(const RecordLayout& target, const std::vector<s
         out.assign(target.bytes, 0, size_t(target.blocks.back().next));
         if (out.back() != '\n' && out.back() != '\r') out.append("\r\n");
     }
-    std::int32_t number = firstNumber;
-    for (const std::string& card : cards)
-        out.append(card)
+    for (size_t i = 0; i < cards.size(); ++i)
+        out.append(cards[i])
             .append(1, kCardEnd)
             .append(" ")
-            .append(std::to_string(number++))
+            .append(std::to_string(numbers.at(i)))
             .append("\r\n");
     return out;
 }

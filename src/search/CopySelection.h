@@ -23,15 +23,11 @@ std::vector<std::string> markedCardTexts(const RecordLayout& source,
                                          const std::vector<IndexLine>& marked,
                                          const std::string& indexFile);
 
-// The number of the first card added: one above the larger of the number of cards in the file
-// and the highest card number of its index file.
-std::int32_t firstNewCardNumber(const IdxFile& idx);
-
-// The target's record file with `cards` after its own cards, numbered from `firstNumber` in
-// order. Its cards are kept byte for byte, the protection line first and once; lines after its
-// last card end line belong to no card and are left out.
+// The target's record file with `cards` after its own cards, numbered by `numbers` (one per
+// card, newCardNumbers) in order. Its cards are kept byte for byte, the protection line first and
+// once; lines after its last card end line belong to no card and are left out.
 std::string recordWithCardsAdded(const RecordLayout& target, const std::vector<std::string>& cards,
-                                 std::int32_t firstNumber);
+                                 const std::vector<std::int32_t>& numbers);
 
 // The text of the message box refusing a copy into a base of this definition file text, or
 // nothing when each field it lists has the type of the same field of `source`. Its first line

@@ -8,6 +8,7 @@
 #include "search/CopySelection.h"
 #include "search/Selection.h"
 #include "store/BaseNames.h"
+#include "store/CardNumbers.h"
 
 namespace zemal {
 
@@ -128,8 +129,10 @@ void Selection::copyInto(int targetSlot) {
     Window::ProcScope scope(w_, "CopierSelections");
     AppState& s = w_.state;
     const std::string& sourceRecord = s.slot().workingRecordFile;
-    const std::vector<std::string> cards = markedCardTexts(
-        readRecordLayout(sourceRecord), markedCards(s.index), NomCompagnon(sourceRecord, "idx"));
+    std::vector<IndexLine> marked = markedCards(s.index);
+    const RecordLayout source = w_.indexOps.checkedLayout(marked);
+    const std::vector<std::string> cards =
+        markedCardTexts(source, marked, NomCompagnon(sourceRecord, "idx"));
     if (targetSlot != s.currentBaseSlot) {
         if (!testAutreChamp(targetSlot)) return;
         w_.indexOps.EcritNomCopie();
@@ -139,7 +142,9 @@ void Selection::copyInto(int targetSlot) {
     SlotState& target = s.slot();
     target.recordsChanged = true;
     const RecordLayout layout = targetLayout();
-    const std::string bytes = recordWithCardsAdded(layout, cards, firstNewCardNumber(layout.idx));
+    const std::vector<std::int32_t> numbers = newCardNumbers(layout.idx, cards.size());
+    if (numbers.size() < cards.size()) throw ZemalError::badFileFormat(target.workingRecordFile);
+    const std::string bytes = recordWithCardsAdded(layout, cards, numbers);
     writeFileAtomic(s.workingTempFile, bytes);
     try {
         renameFile(s.workingTempFile, target.workingRecordFile);

@@ -131,8 +131,9 @@ void Replace::replaceInShownCards(int field) {
     }
     v.viewMode = 1;
     const StringSearchNeedle needle(w_.search.searchString());
-    changedPlaces_ = rewriteWithReplacement(slot.workingRecordFile, s.workingTempFile, shown,
-                                            slot.def, needle, {field, replacement_});
+    const RecordLayout layout = w_.indexOps.checkedLayout(shown);
+    changedPlaces_ = rewriteWithReplacement(layout, slot.workingRecordFile, s.workingTempFile,
+                                            shown, slot.def, needle, {field, replacement_});
     if (changedPlaces_.empty()) {
         w_.modes.LitIndex();
         w_.ShowMessage("introuvable");

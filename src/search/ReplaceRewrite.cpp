@@ -40,11 +40,11 @@ void replaceFile(const std::string& tempFile, const std::string& recordFile,
 
 // The protection line goes first, once; each card keeps its card end line as it is, so its
 // number and place in the file stay.
-std::vector<int> rewriteWithReplacement(const std::string& recordFile, const std::string& tempFile,
+std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::string& recordFile,
+                                        const std::string& tempFile,
                                         const std::vector<IndexLine>& shown,
                                         const BaseDefinition& def, const StringSearchNeedle& needle,
                                         const ReplaceRequest& request) {
-    const RecordLayout layout = readRecordLayout(recordFile);
     const std::vector<bool> isShown = shownPlaces(layout, shown, recordFile);
     const std::string_view bytes(layout.bytes);
     std::string out;

@@ -8,6 +8,7 @@
 
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLayout.h"
 
 namespace zemal {
 
@@ -18,11 +19,13 @@ struct ReplaceRequest {
     std::string_view replacement;  // as typed
 };
 
-// `shown`: the index entries of the cards shown; each must still lie where the index file of
-// `recordFile` places it (else ZemalError, nothing written). When at least one card changes, the
-// new file is written into `tempFile`, which then replaces `recordFile`; otherwise no file is
-// touched. Returns the places in the file (IndexLine::positionInFile) of the changed cards.
-std::vector<int> rewriteWithReplacement(const std::string& recordFile, const std::string& tempFile,
+// `layout`: that of `recordFile`. `shown`: the index entries of the cards shown; each must lie
+// where the layout's index file places it (else ZemalError, nothing written). When at least one
+// card changes, the new file is written into `tempFile`, which then replaces `recordFile`;
+// otherwise no file is touched. Returns the places in the file (IndexLine::positionInFile) of the
+// changed cards.
+std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::string& recordFile,
+                                        const std::string& tempFile,
                                         const std::vector<IndexLine>& shown,
                                         const BaseDefinition& def, const StringSearchNeedle& needle,
                                         const ReplaceRequest& request);

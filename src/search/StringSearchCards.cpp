@@ -7,6 +7,7 @@
 #include "core/Files.h"
 #include "search/StringSearch.h"
 #include "search/StringSearchNeedle.h"
+#include "store/CardCheck.h"
 #include "store/CardText.h"
 #include "view/CardLines.h"
 
@@ -60,8 +61,18 @@ void StringSearch::searchCards(int step) {
     const std::string bytes = readFile(slot.workingRecordFile);
     const CardLineOptions options{v.showFieldNames, s.dayNameOnDates, w_.entry.currentField,
                                   Clock::now()};
+    bool rebuilt = false;
     for (int pos = next; pos >= 1 && pos <= s.indexCount(); pos += step) {
         const IndexLine& line = s.index[size_t(pos)];
+        // A card the index misplaces would be searched as an empty card: the index is made again
+        // and the search goes on from the shown card, found again.
+        if (!rebuilt && !cardIsAt(bytes, line)) {
+            rebuilt = true;
+            const int current = w_.indexOps.rebuildForStaleCard(w_.view.currentCard());
+            w_.view.setCurrentCard(current);
+            pos = current;
+            continue;
+        }
         const std::string text =
             readCardAt(bytes, line.start, line.numberPosition).value_or(std::string());
         const CardLines card = renderCardLines(text, slot.def, options);

@@ -6,6 +6,7 @@
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/ZemalError.h"
+#include "store/CardCheck.h"
 #include "store/RecordParser.h"
 
 namespace zemal {
@@ -47,8 +48,9 @@ std::optional<std::string> readCardAt(std::string_view recordFileBytes, std::int
     return withoutFinalLineEnd(recordFileBytes.substr(from, static_cast<size_t>(endLine) - from));
 }
 
-std::optional<std::string> readCardFromFile(std::string_view path, std::int64_t start,
-                                            std::int64_t numberPosition) {
+std::optional<std::string> readCardFromFile(std::string_view path, const IndexLine& card) {
+    const std::int64_t start = card.start;
+    const std::int64_t numberPosition = card.numberPosition;
     const std::int64_t length = fileLength(path);
     const std::int64_t endLine = numberPosition - 3;
     if (length < 0 || start < 0 || endLine < start || endLine >= length) return std::nullopt;
@@ -61,6 +63,7 @@ std::optional<std::string> readCardFromFile(std::string_view path, std::int64_t 
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
         throw ZemalError::pastEndOfFile();
     }
+    if (!cardIsAt(bytes, card, from, to == length)) return std::nullopt;
     return readCardAt(bytes, start - from, numberPosition - from);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/FrenchDate.h"
 #include "store/FieldDef.h"
+#include "store/IndexFiles.h"
 
 namespace zemal {
 
@@ -18,9 +19,9 @@ namespace zemal {
 // a line inside the file and the end line holds character 30.
 std::optional<std::string> readCardAt(std::string_view recordFileBytes, std::int64_t start,
                                       std::int64_t numberPosition);
-// The same, reading only the bytes needed from the file.
-std::optional<std::string> readCardFromFile(std::string_view path, std::int64_t start,
-                                            std::int64_t numberPosition);
+// The text of the card of an index line, reading only the bytes needed from the file. Nothing
+// unless the card is where the line places it, with its number (cardIsAt).
+std::optional<std::string> readCardFromFile(std::string_view path, const IndexLine& card);
 
 // The values of a card from its text, its lines joined by line ends (protection line skipped,
 // missing fields at their defaults). The empty text is a card without field lines.

@@ -351,4 +351,15 @@ std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFil
     return f;
 }
 
+std::optional<std::int64_t> countCardsInUse(std::string_view idxPath, std::int32_t cardsInFile) {
+    if (cardsInFile < 0 || fileLength(idxPath) < 0) return std::nullopt;
+    const MappedFile file(idxPath);
+    const std::string_view bytes = file.bytes();
+    const auto cards = static_cast<size_t>(cardsInFile);
+    if (bytes.size() < (cards + 1) * kIdxRecordSize) return std::nullopt;
+    std::int64_t inUse = 0;
+    for (size_t k = 1; k <= cards; ++k) inUse += bytes[k * kIdxRecordSize + 12] == ' ';
+    return inUse;
+}
+
 }  // namespace zemal

@@ -99,5 +99,8 @@ std::optional<IdxFile> readIdxFile(std::string_view path, std::int64_t recordFil
 // The same from the file's bytes.
 std::optional<IdxFile> decodeIdxFile(std::string_view bytes, std::int64_t recordFileLength);
 std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFileLength);
+// The number of cards in use among the first `cardsInFile` records of the index file; nothing
+// when it is missing or shorter. Read in place: it runs each time a stored index is reused.
+std::optional<std::int64_t> countCardsInUse(std::string_view idxPath, std::int32_t cardsInFile);
 
 }  // namespace zemal

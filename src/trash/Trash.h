@@ -56,7 +56,7 @@ class Trash {
     void EffaceFicheCorbeille(const IndexLine& card);
     // The common rewrite of the working record file, then RecordsChanged and InitIndex.
     // `changed`, when given, counts the cards whose status or presence changed.
-    void rewrite(const std::vector<IndexLine>& chosen, CardFate fate, int* changed = nullptr);
+    void rewrite(std::vector<IndexLine> chosen, CardFate fate, int* changed = nullptr);
     std::vector<IndexLine> markedCards() const;
     void showPanel(const std::string& base, const std::string& backup);
     void restorePreviousSave();

@@ -59,12 +59,12 @@ std::vector<IndexLine> Trash::markedCards() const {
     return marked;
 }
 
-// The cards are found by their position in the record file; the index file must still place
-// them where the index in memory does, or nothing is written.
-void Trash::rewrite(const std::vector<IndexLine>& chosen, CardFate fate, int* changed) {
+// The cards are found by their position in the record file; the index file must place them
+// where the index in memory does, or nothing is written.
+void Trash::rewrite(std::vector<IndexLine> chosen, CardFate fate, int* changed) {
     AppState& s = w_.state;
     SlotState& slot = s.slot();
-    const RecordLayout layout = readRecordLayout(slot.workingRecordFile);
+    const RecordLayout layout = w_.indexOps.checkedLayout(chosen);
     const std::vector<IdxRecord>& records = layout.idx.records;
     std::vector<bool> isChosen(records.size() + 1, false);
     for (const IndexLine& card : chosen) {

@@ -1,5 +1,6 @@
 #include "view/Views.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,10 +156,17 @@ void Views::RenderCard(int indexPos, bool withNames) {
     SlotState& slot = s.slot();
     std::string text;
     if (indexPos >= 1 && indexPos <= s.indexCount()) {
-        const IndexLine& line = s.index[size_t(indexPos)];
-        text = OterLigneProtection(
-            readCardFromFile(slot.workingRecordFile, line.start, line.numberPosition)
-                .value_or(std::string()));
+        std::optional<std::string> read =
+            readCardFromFile(slot.workingRecordFile, s.index[size_t(indexPos)]);
+        // The card is not where the index puts it: the index is made again from the record
+        // file, and the same card, found again, is the one shown.
+        if (!read && !s.flags.trashViewActive) {
+            indexPos = w_.indexOps.rebuildForStaleCard(indexPos);
+            setCurrentCard(indexPos);
+            if (indexPos >= 1)
+                read = readCardFromFile(slot.workingRecordFile, s.index[size_t(indexPos)]);
+        }
+        text = OterLigneProtection(read.value_or(std::string()));
     }
     CardLineOptions options{withNames, s.dayNameOnDates, w_.entry.currentField, Clock::now()};
     CardLines card = renderCardLines(text, slot.def, options);

@@ -178,5 +178,43 @@ TEST_F(EntryStoreTest, BaseIndexedAfresWhenItsIndexFileIsStale) {
     EXPECT_EQ(indexTexts(), (std::vector<std::string>{"Dupont", "Durand", "Martin", "Neuf"}));
 }
 
+// An index trusted from its order file while its places in the file are wrong: the card modified
+// is the one the user chose, found again once the index is rebuilt.
+TEST_F(EntryStoreTest, ModifiedCardIsFoundAgainWhenTheShownIndexPlacesItWrongly) {
+    startOn(kAdresse, kThreeCards);
+    caretOnCard(2);  // Durand, first in the file
+    type("\r");
+    state().index[2].positionInFile = 2;  // Martin's place
+    w().click(Ctl::CmdDivers);
+    type("x");
+    w().click(Ctl::CmdSecondaire);
+    ASSERT_FALSE(w().ended());
+    EXPECT_EQ(readAll(workingRecord()),
+              crlf("Durand\n\x19\nxun\n\x19\n30\n\x1E 1\n"
+                   "Martin\n\x19\n\n\x19\n7\n\x1E 2\n"
+                   "Dupont\n\x19\nvoisin\ndu dessus\n\x19\n42\n\x1E 4\n"));
+    expectFilesAgree();
+    EXPECT_EQ(said(), "index reconstruit");
+}
+
+// The highest card number leaves no number above it: new cards take the lowest free ones.
+TEST_F(EntryStoreTest, NewCardAfterTheHighestCardNumberTakesTheLowestFreeNumber) {
+    startOn(kAdresse,
+            "Durand\n\x19\n\n\x19\n30\n\x1E 2147483647\n"
+            "Martin\n\x19\n\n\x19\n7\n\x1E 1\n");
+    for (const char* name : {"Abel", "Zoe"}) {
+        caretOnCard(1);
+        w().click(Ctl::CmdDivers);
+        type(name);
+        w().click(Ctl::CmdSecondaire);
+        ASSERT_FALSE(w().ended());
+    }
+    EXPECT_EQ(readAll(workingRecord()), crlf("Durand\n\x19\n\n\x19\n30\n\x1E 2147483647\n"
+                                             "Abel\n\x19\n\n\x19\n0\n\x1E 2\n"
+                                             "Zoe\n\x19\n\n\x19\n0\n\x1E 3\n"
+                                             "Martin\n\x19\n\n\x19\n7\n\x1E 1\n"));
+    expectFilesAgree();
+}
+
 }  // namespace
 }  // namespace zemal::test

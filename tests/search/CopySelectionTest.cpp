@@ -5,6 +5,7 @@
 #include "core/ZemalError.h"
 #include "search/CopySelection.h"
 #include "search/SelectionFixture.h"
+#include "store/CardNumbers.h"
 
 namespace zemal::test {
 namespace {
@@ -56,13 +57,13 @@ TEST(RecordWithCardsAdded, KeepsTheProtectionLineAndTheCardsAndNumbersTheNewOnes
     const std::string added =
         "Martin\r\n\x19\r\n\x1E 1\r\n"
         "Durand\r\n\x19\r\n\x1E 2\r\n";
-    EXPECT_EQ(recordWithCardsAdded(layoutOf("", {}, {}), cards, 1), added);
+    EXPECT_EQ(recordWithCardsAdded(layoutOf("", {}, {}), cards, {1, 2}), added);
     EXPECT_EQ(recordWithCardsAdded(layoutOf("\x1C"
                                             "abc\r\n",
                                             {}, {},
                                             "\x1C"
                                             "abc"),
-                                   cards, 1),
+                                   cards, {1, 2}),
               "\x1C"
               "abc\r\n" +
                   added);
@@ -72,11 +73,11 @@ TEST(RecordWithCardsAdded, KeepsTheProtectionLineAndTheCardsAndNumbersTheNewOnes
         "9";
     const RecordLayout target =
         layoutOf(zola + "\r\nreste\r\n", {{0, 9, 12, 14}}, {{0, 12, 9, '\x1D'}});
-    EXPECT_EQ(firstNewCardNumber(target.idx), 10);
-    EXPECT_EQ(recordWithCardsAdded(target, {cards[0]}, 10),
+    EXPECT_EQ(newCardNumbers(target.idx, 1), std::vector<std::int32_t>{10});
+    EXPECT_EQ(recordWithCardsAdded(target, {cards[0]}, {10}),
               zola + "\r\nMartin\r\n\x19\r\n\x1E 10\r\n");
     const RecordLayout unended = layoutOf(zola, {{0, 9, 12, 12}}, {{0, 12, 9, '\x1D'}});
-    EXPECT_EQ(recordWithCardsAdded(unended, {cards[0]}, 10),
+    EXPECT_EQ(recordWithCardsAdded(unended, {cards[0]}, {10}),
               zola + "\r\nMartin\r\n\x19\r\n\x1E 10\r\n");
 }
 

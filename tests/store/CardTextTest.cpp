@@ -26,7 +26,13 @@ TEST(CardText, EveryCardIsReadBackFromItsPlace) {
         ASSERT_TRUE(text) << i;
         EXPECT_EQ(static_cast<std::int64_t>(text->size()), place.numberPosition - place.start - 5);
         EXPECT_EQ(cardValues(*text, def, kNow), content.cards[i].values) << i;
-        EXPECT_EQ(readCardFromFile(path, place.start, place.numberPosition), text) << i;
+        const IndexLine line{"",
+                             std::int32_t(place.start),
+                             std::int32_t(place.numberPosition),
+                             place.positionInFile,
+                             content.cards[i].cardNumber,
+                             false};
+        EXPECT_EQ(readCardFromFile(path, line), text) << i;
     }
     EXPECT_EQ(readCardAt(kSampleFile, 0, content.places[0].numberPosition)->substr(0, 7),
               "\x1C"
@@ -57,9 +63,11 @@ TEST(CardText, PlacesThatDoNotFitGiveNothing) {
         EXPECT_FALSE(readCardAt(kSampleFile, s, n)) << s << " " << n;
     }
     test::TempFolder dir;
-    EXPECT_FALSE(readCardFromFile(dir.file("absent.zem"), 0, 3));
+    EXPECT_FALSE(readCardFromFile(dir.file("absent.zem"), IndexLine{"", 0, 3, 1, 7, false}));
     writeFileAtomic(dir.file("base.zem"), kSampleFile);
-    EXPECT_FALSE(readCardFromFile(dir.file("base.zem"), start, size + 3));
+    EXPECT_FALSE(
+        readCardFromFile(dir.file("base.zem"),
+                         IndexLine{"", std::int32_t(start), std::int32_t(size + 3), 2, 15, false}));
 }
 
 }  // namespace

@@ -188,10 +188,15 @@ TEST_F(CardViewTest, EscapeInKeyHelpModeKeepsThePositionSavedWhenItWasSwitchedOn
     EXPECT_EQ(state().config.record(1).Valeur, 1);
 }
 
-TEST_F(CardViewTest, ACardOutsideTheRecordFileShowsOnlyDefaults) {
+// An index placing a card outside the record file is no longer trusted: it is built again, and
+// the card shown with its values.
+TEST_F(CardViewTest, ACardPlacedOutsideTheRecordFileIsShownOnceTheIndexIsRebuilt) {
     state().index[2].numberPosition = 1 << 30;
     openCard(3);
-    EXPECT_EQ(lines(), (std::vector<std::string>{"nom: ", "prenom: ", "notes: ", "age: 0"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"nom: Durand", "prenom: Paul", "notes: ", "age: 30"}));
+    EXPECT_NE(state().index[2].numberPosition, 1 << 30);
+    EXPECT_EQ(state().slot().currentIndexPos, 2);
 }
 
 TEST_F(CardViewTest, AfterAStoredModificationTheCaretReturnsToTheLineBeingModified) {
