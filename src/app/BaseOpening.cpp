@@ -22,6 +22,8 @@ constexpr const char* kBaseFilter = "Fichiers Zemal (*.ZEM)|*.ZEM|tous fichiers 
 
 BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     AppState& s = w_.state;
+    // A save stopped half-way is completed before the base's files are looked at.
+    finishPlacements(FolderOf(path));
     if (!FichierExiste(path)) {
         w_.platform().messageBox("fichier " + path + " inexistant", MsgButtons::Ok, MsgAnswer::Ok);
         return OpenResult::NotOpened;

@@ -22,6 +22,8 @@ void Lifecycle::Startup(const std::string& commandLine) {
     w_.viewState.viewMode = 1;
 
     std::string first = cutLongExtension(takeCommandLine(commandLine));
+    // A save stopped half-way is completed before the base's files are looked for.
+    if (!isUntitledName(first) && !FolderOf(first).empty()) finishPlacements(FolderOf(first));
     if (!FichierExiste(first)) first = std::string(UntitledName);
     if (!isUntitledName(first)) {
         s.config.record(1).Nom = first;
@@ -43,6 +45,7 @@ void Lifecycle::prepareWorkingFolder() {
     s.workingFolder = WithTrailingBackslash(s.programFolder + "travail");
     s.workingTempFile = s.workingFolder + "travail.txt";
     createFolder(s.workingFolder);
+    finishPlacements(s.workingFolder);
     s.leftoverWorkingFiles = leftoverWorkingFiles(s.workingFolder);
     writeSessionMarker(s.workingFolder);
 }

@@ -8,6 +8,7 @@
 #include "search/CopySelection.h"
 #include "search/Selection.h"
 #include "store/BaseNames.h"
+#include "store/IndexFiles.h"
 
 namespace zemal {
 
@@ -140,13 +141,7 @@ void Selection::copyInto(int targetSlot) {
     target.recordsChanged = true;
     const RecordLayout layout = targetLayout();
     const std::string bytes = recordWithCardsAdded(layout, cards, firstNewCardNumber(layout.idx));
-    writeFileAtomic(s.workingTempFile, bytes);
-    try {
-        renameFile(s.workingTempFile, target.workingRecordFile);
-    } catch (...) {
-        deleteFile(s.workingTempFile);
-        throw;
-    }
+    replaceRecordFile(target.workingRecordFile, bytes, s.workingTempFile);
     const int position = w_.view.currentCard() + 1;
     w_.indexOps.InitIndex();
     w_.view.setCurrentCard(std::min(position, s.indexCount()));
