@@ -151,7 +151,14 @@ void FileSet::commit() {
             list += nameOf(s.ready) + "\t" + nameOf(s.target) + "\t" + nameOf(s.aside) + "\n";
         }
         journal_ = steps_[0].target + std::string(kJournal) + pid;
-        writeFileAtomic(journal_, list);
+        try {
+            writeFileAtomic(journal_, list);
+        } catch (const ZemalError&) {
+            // A list left behind names staged files: they stay for the next start to place.
+            keepStaged_ = fileSystem().remove(resolvePath(journal_)) != 0 &&
+                          fs::exists(resolvePath(journal_));
+            throw;
+        }
     }
     try {
         placeAll();
