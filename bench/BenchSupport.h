@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +80,19 @@ inline void copyWithCp(const std::string& from, const std::string& to) {
         std::fprintf(stderr, "benchmark: cp failed\n");
         std::exit(1);
     }
+}
+
+// `cp FROM TO`, then the folder of TO synced, as a program that waits for its renames to reach
+// the disk does once a file is in place.
+inline void copyWithCpAndSyncFolder(const std::string& from, const std::string& to) {
+    copyWithCp(from, to);
+    const std::string folder = std::filesystem::path(to).parent_path().string();
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+    if (fd < 0 || fsync(fd) != 0) {
+        std::fprintf(stderr, "benchmark: the folder could not be synced\n");
+        std::exit(1);
+    }
+    close(fd);
 }
 
 }  // namespace zemal::bench

@@ -1,12 +1,13 @@
 // Card entry benchmark: storing a created or a modified card in a large base (100,000 cards by
 // default), from the click on "O&K" to the index or the card shown again, against copying the
-// base's record file with `cp`, and against the rebuild of the whole index that storing a card
-// would need without keeping the index up to date.
+// base's record file with `cp` (followed by a sync of its folder, as storing a card waits for
+// its renames to reach the disk, and alone), and against the rebuild of the whole index that
+// storing a card would need without keeping the index up to date.
 //
 //   zemal_entrybench [--cards 100000] [--runs 15] [--dir FOLDER]
 //
 // The folder defaults to $TMPDIR, else /tmp. Times are wall clock, in milliseconds, medians of
-// the runs; the ratios divide them by the median of `cp`.
+// the runs; the ratios divide them by the medians of `cp` then a folder sync, and of `cp`.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +33,7 @@ Options parseOptions(int argc, char** argv) {
 }
 
 using bench::copyWithCp;
+using bench::copyWithCpAndSyncFolder;
 using bench::median;
 using bench::millisecondsOf;
 
@@ -93,6 +95,7 @@ class EntryBench {
 
 void EntryBench::run() {
     const Case copy{[] {}, [&] { copyWithCp(record_, folder_ + "copie.zem"); }};
+    const Case copySynced{[] {}, [&] { copyWithCpAndSyncFolder(record_, folder_ + "copie.zem"); }};
     const Case creation{[&] {
                             indexAtMiddle();
                             w_.click(Ctl::CmdDivers);  // "&Création fiche"
@@ -114,7 +117,9 @@ void EntryBench::run() {
                              creation.work};
     // The copies made by cp are written to the disk before a card is stored: the forced writes
     // of storing a card would otherwise wait for them.
-    const double copied = measure(runs_, {copy})[0];
+    const std::vector<double> copies = measure(runs_, {copy, copySynced});
+    const double copied = copies[0];
+    const double synced = copies[1];
     sync();
     const std::vector<double> ms = measure(runs_, {creation, modification});
     const double first = measure(runs_, {firstCreation})[0];
@@ -126,11 +131,12 @@ void EntryBench::run() {
     const double length = double(std::filesystem::file_size(record_)) / 1e6;
     std::printf("%d cards, record file %.1f MB; %d runs, medians in ms\n", w_.state.indexCount(),
                 length, runs_);
-    std::printf("%-52s %9s %9s\n", "", "ms", "x cp");
+    std::printf("%-52s %9s %9s %9s\n", "", "ms", "x cp+sync", "x cp");
     auto row = [&](const char* what, double t) {
-        std::printf("%-52s %9.2f %9.2f\n", what, t, t / copied);
+        std::printf("%-52s %9.2f %9.2f %9.2f\n", what, t, t / synced, t / copied);
     };
     row("cp of the record file", copied);
+    row("cp of the record file, then its folder synced", synced);
     row("card created (O&K to index shown)", ms[0]);
     row("card modified (O&K to card shown)", ms[1]);
     row("first card created after the base is shown", first);

@@ -27,6 +27,8 @@ constexpr BaseStamp kOriginUnknown{FileStamp{-2, 0}, FileStamp{-2, 0}};
 
 BaseListOps::OpenResult BaseListOps::OpenBaseIntoSlot(const std::string& path) {
     AppState& s = w_.state;
+    // A save stopped half-way is completed before the base's files are looked at.
+    finishPlacements(FolderOf(path));
     if (!FichierExiste(path)) {
         w_.platform().messageBox("fichier " + path + " inexistant", MsgButtons::Ok, MsgAnswer::Ok);
         return OpenResult::NotOpened;

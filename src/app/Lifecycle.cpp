@@ -21,6 +21,8 @@ void Lifecycle::Startup(const std::string& commandLine) {
     w_.viewState.viewMode = 1;
 
     std::string first = cutLongExtension(takeCommandLine(commandLine));
+    // A save stopped half-way is completed before the base's files are looked for.
+    if (!isUntitledName(first) && !FolderOf(first).empty()) finishPlacements(FolderOf(first));
     if (!FichierExiste(first)) first = std::string(UntitledName);
     if (!isUntitledName(first)) {
         s.config.record(1).Nom = first;
@@ -50,6 +52,7 @@ bool Lifecycle::prepareWorkingFolder() {
         s.exitStatus = 0;
         return false;
     }
+    finishPlacements(s.workingFolder);
     s.leftoverWorkingFiles = leftoverWorkingFiles(s.workingFolder);
     writeSessionMarker(s.workingFolder);
     return true;

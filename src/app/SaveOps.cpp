@@ -15,6 +15,7 @@
 #include "store/BaseNames.h"
 #include "store/FieldTypes.h"
 #include "store/FileReplacement.h"
+#include "store/IndexFiles.h"
 #include "store/RecordFile.h"
 
 namespace zemal {
@@ -74,8 +75,9 @@ bool SaveOps::EnregistrerBase() {
     return saveOverOwnFiles(s.currentBaseSlot, entry.Nom);
 }
 
-// Backups first, then the working files over the base's own. The working copy is never touched,
-// so a save that fails leaves the changes there to be saved again.
+// Backups first, then the working files over the base's own, all together: a save that fails
+// leaves the base's files and their backups as they were. The working copy is never touched, so
+// the changes stay there to be saved again.
 bool SaveOps::saveOverOwnFiles(int slot, const std::string& path) {
     SlotState& sl = w_.state.slot(slot);
     if (workingCopyMissing(slot, path)) return false;
@@ -89,11 +91,11 @@ bool SaveOps::saveOverOwnFiles(int slot, const std::string& path) {
         saving = std::make_unique<FileLock>(path, std::chrono::seconds(30));
     }
     try {
-        {
-            Window::ProcScope scope(w_, "sauvebak");
-            sauvebak(path, sl.convertedFromVersion2, sl.definitionChanged);
-        }
-        replaceFiles(workingOverBase(sl.workingRecordFile, path, sl.definitionChanged));
+        std::vector<FileCopy> copies =
+            backupCopies(path, sl.convertedFromVersion2, sl.definitionChanged);
+        for (FileCopy& c : workingOverBase(sl.workingRecordFile, path, sl.definitionChanged))
+            copies.push_back(std::move(c));
+        replaceFiles(copies);
     } catch (const BaseFileError& e) {
         reportFailure(kNotSaved, path, e);
         return false;
@@ -244,8 +246,7 @@ void SaveOps::writeFirstCard(int slot) {
     if (!card.values.empty() && card.values[0].empty()) card.values[0] = "fiche vide";
     content += formatCard(card, sl.def);
     try {
-        writeFileAtomic(s.workingTempFile, content);
-        renameFile(s.workingTempFile, sl.workingRecordFile);
+        replaceRecordFile(sl.workingRecordFile, content, s.workingTempFile);
     } catch (const ZemalError& e) {
         throw BaseFileError(e, sl.workingRecordFile);
     }

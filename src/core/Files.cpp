@@ -1,13 +1,10 @@
 #include "core/Files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -18,7 +15,6 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <process.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -35,177 +31,18 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
 
-std::FILE* openFile(const fs::path& p, bool forWriting) {
-#ifdef _WIN32
-    return _wfopen(p.c_str(), forWriting ? L"wb" : L"rb");
-#else
-    return std::fopen(p.c_str(), forWriting ? "wb" : "rb");
-#endif
-}
-
-ZemalError errorFor(std::error_code ec, std::string_view path) {
-    std::string p(path);
-    if (ec == std::errc::no_space_on_device) return ZemalError::diskFull();
-    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
-        ec == std::errc::read_only_file_system)
-        return ZemalError::permissionDenied(p);
-    return ZemalError::pathAccess(p);
-}
-
-ZemalError errorFor(int err, std::string_view path) {
-    return errorFor(std::error_code(err, std::generic_category()), path);
-}
-
 std::FILE* openForReading(std::string_view path) {
-    std::FILE* f = openFile(resolvePath(path), false);
+#ifdef _WIN32
+    std::FILE* f = _wfopen(resolvePath(path).c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(resolvePath(path).c_str(), "rb");
+#endif
     if (f == nullptr) {
         if (errno == ENOENT) throw ZemalError::fileNotFound(std::string(path));
         throw ZemalError::pathAccess(std::string(path));
     }
     return f;
 }
-
-int processId() {
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<int>(getpid());
-#endif
-}
-
-// Forces the written bytes to the disk before the rename makes them the target.
-bool syncToDisk(std::FILE* f) {
-#ifdef _WIN32
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)))) != 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
-}
-
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void syncFolder([[maybe_unused]] const fs::path& folder) {
-#ifndef _WIN32
-    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-#endif
-}
-
-// The complete new file written beside its target; removed unless commit() renames it over
-// the target.
-class TempFile {
-  public:
-    // `tempPath`, when given, is where the new file is written; otherwise beside the target.
-    explicit TempFile(std::string_view target, std::string_view tempPath = {})
-        : name_(target), target_(resolvePath(target)) {
-        if (tempPath.empty()) {
-            static std::atomic<unsigned> counter{0};
-            fs::path fileName = target_.filename();
-            fileName += ".tmp-" + std::to_string(processId()) + "-" + std::to_string(++counter);
-            temp_ = target_.parent_path() / fileName;
-        } else {
-            temp_ = resolvePath(tempPath);
-        }
-        file_ = openFile(temp_, true);
-        if (file_ == nullptr) throw errorFor(errno, name_);
-    }
-
-    ~TempFile() {
-        if (file_ != nullptr) std::fclose(file_);
-        if (!committed_) {
-            std::error_code ec;
-            fs::remove(temp_, ec);
-        }
-    }
-
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    void append(const char* data, std::size_t size) {
-        if (size > 0 && std::fwrite(data, 1, size, file_) != size) throw errorFor(errno, name_);
-        written_ += size;
-        if (written_ - writebackFrom_ >= kWritebackStep) {
-            if (std::fflush(file_) != 0) throw errorFor(errno, name_);
-            startWriteback(writebackFrom_, written_ - writebackFrom_);
-            writebackFrom_ = written_;
-        }
-    }
-
-    // A write at a place of the file, beside the stream of append(): never mixed with it.
-    void writeAt(std::int64_t offset, const char* data, std::size_t size) {
-#ifdef _WIN32
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (_fseeki64(file_, offset, SEEK_SET) != 0) throw errorFor(errno, name_);
-        append(data, size);
-#else
-        int fd = fileno(file_);
-        const std::int64_t from = offset;
-        const std::size_t written = size;
-        while (size > 0) {
-            ssize_t n = pwrite(fd, data, size, static_cast<off_t>(offset));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw errorFor(n < 0 ? errno : ENOSPC, name_);
-            data += n;
-            size -= static_cast<std::size_t>(n);
-            offset += n;
-        }
-        if (written >= kWritebackStep) startWriteback(from, written);
-#endif
-    }
-
-    void commit() {
-        flush();
-        rename();
-        syncFolder(target_.parent_path());
-    }
-
-    // The bytes on the disk, the file closed.
-    void flush() {
-        if (std::fflush(file_) != 0 || !syncToDisk(file_)) throw errorFor(errno, name_);
-        std::FILE* f = file_;
-        file_ = nullptr;
-        if (std::fclose(f) != 0) throw errorFor(errno, name_);
-    }
-
-    // Over the target; the folder is to be synced by the caller.
-    void rename() {
-        std::error_code ec;
-        fs::rename(temp_, target_, ec);
-        if (ec) throw errorFor(ec, name_);
-        committed_ = true;
-    }
-
-    const fs::path& target() const {
-        return target_;
-    }
-
-  private:
-    // The disk starts taking the bytes written so far in steps of this size while more are
-    // written, rather than all of them at the flush.
-    static constexpr std::size_t kWritebackStep = std::size_t(1) << 20;
-
-    // Starts writing [from, from + bytes) to the disk without waiting for it, where the system
-    // allows it; the flush still waits for every byte.
-    void startWriteback([[maybe_unused]] std::int64_t from, [[maybe_unused]] std::size_t bytes) {
-#ifdef __linux__
-        sync_file_range(fileno(file_), static_cast<off64_t>(from), static_cast<off64_t>(bytes),
-                        SYNC_FILE_RANGE_WRITE);
-#endif
-    }
-
-    std::string name_;
-    fs::path target_;
-    fs::path temp_;
-    std::FILE* file_ = nullptr;
-    std::size_t written_ = 0;        // by append()
-    std::size_t writebackFrom_ = 0;  // what append() wrote before this is on its way to the disk
-    bool committed_ = false;
-#ifdef _WIN32
-    std::mutex mutex_;
-#endif
-};
 
 }  // namespace
 
@@ -232,76 +69,6 @@ std::string readFile(std::string_view path) {
     std::fclose(f);
     if (failed) throw ZemalError::pathAccess(std::string(path));
     return bytes;
-}
-
-void writeFileAtomic(std::string_view path, std::string_view bytes) {
-    TempFile temp(path);
-    temp.append(bytes.data(), bytes.size());
-    temp.commit();
-}
-
-void replaceFilesAtomic(const std::vector<NewFileBytes>& files, FolderSync sync) {
-    std::vector<std::unique_ptr<TempFile>> temps;
-    std::vector<std::function<void()>> writes;
-    for (const NewFileBytes& f : files) {
-        temps.push_back(std::make_unique<TempFile>(f.path, f.tempPath));
-        TempFile* temp = temps.back().get();
-        writes.emplace_back([temp, bytes = f.bytes] {
-            temp->append(bytes.data(), bytes.size());
-            temp->flush();
-        });
-    }
-    // Each flush waits on the disk: they wait together.
-    runInParallel(writes);
-    std::vector<fs::path> folders;
-    for (auto& temp : temps) {
-        temp->rename();
-        fs::path folder = temp->target().parent_path();
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
-    }
-    if (sync == FolderSync::Now)
-        for (const fs::path& folder : folders) syncFolder(folder);
-}
-
-void copyFileAtomic(std::string_view from, std::string_view to) {
-    std::FILE* source = openForReading(from);
-    try {
-        TempFile temp(to);
-        std::string chunk(kChunk, '\0');
-        std::size_t got;
-        while ((got = std::fread(chunk.data(), 1, chunk.size(), source)) > 0)
-            temp.append(chunk.data(), got);
-        if (std::ferror(source) != 0) throw ZemalError::pathAccess(std::string(from));
-        temp.commit();
-    } catch (...) {
-        std::fclose(source);
-        throw;
-    }
-    std::fclose(source);
-}
-
-void syncFolderOf(std::string_view path) {
-    syncFolder(resolvePath(path).parent_path());
-}
-
-void syncFolderInBackground(std::string_view path) {
-    runInBackground([folder = resolvePath(path).parent_path()] { syncFolder(folder); });
-}
-
-bool deleteFile(std::string_view path) {
-    std::error_code ec;
-    fs::path p = resolvePath(path);
-    if (fs::is_directory(p, ec)) return false;
-    return fs::remove(p, ec) && !ec;
-}
-
-void renameFile(std::string_view from, std::string_view to) {
-    fs::path source = resolvePath(from);
-    std::error_code ec;
-    if (!fs::exists(source, ec)) throw ZemalError::fileNotFound(std::string(from));
-    fs::rename(source, resolvePath(to), ec);
-    if (ec) throw errorFor(ec, to);
 }
 
 bool createFolder(std::string_view path) {
@@ -438,41 +205,6 @@ bool LineReader::next(std::string_view& line, int* lineEndBytes) {
     return endBytes > 0 || !line.empty();
 }
 
-struct AtomicFileWriter::Temp {
-    Temp(std::string_view path, std::string_view tempPath) : file(path, tempPath) {}
-    TempFile file;
-};
-
-AtomicFileWriter::AtomicFileWriter(std::string path, std::string tempPath)
-    : path_(std::move(path)), tempPath_(std::move(tempPath)) {}
-
-AtomicFileWriter::~AtomicFileWriter() {
-    delete temp_;
-}
-
-void AtomicFileWriter::spill() {
-    if (temp_ == nullptr) temp_ = new Temp(path_, tempPath_);
-    temp_->file.append(buffer_.data(), buffer_.size());
-    buffer_.clear();
-}
-
-void AtomicFileWriter::writeThrough(std::string_view bytes) {
-    spill();
-    temp_->file.append(bytes.data(), bytes.size());
-}
-
-void AtomicFileWriter::flush() {
-    spill();
-    temp_->file.flush();
-    flushed_ = true;
-}
-
-void AtomicFileWriter::commit(FolderSync sync) {
-    if (!flushed_) flush();
-    temp_->file.rename();
-    if (sync == FolderSync::Now) syncFolder(temp_->file.target().parent_path());
-}
-
 MappedFile::MappedFile(std::string_view path) {
 #ifdef _WIN32
     read_ = readFile(path);
@@ -573,25 +305,6 @@ void releaseInBackground(MappedFile file) {
     if (file.bytes().empty()) return;
     auto held = std::make_shared<MappedFile>(std::move(file));
     runInBackground([held = std::move(held)]() mutable { held.reset(); });
-}
-
-struct AtomicSectionWriter::Temp {
-    explicit Temp(std::string_view path) : file(path) {}
-    TempFile file;
-};
-
-AtomicSectionWriter::AtomicSectionWriter(std::string path) : temp_(new Temp(path)) {}
-
-AtomicSectionWriter::~AtomicSectionWriter() {
-    delete temp_;
-}
-
-void AtomicSectionWriter::writeAt(std::int64_t offset, std::string_view bytes) {
-    temp_->file.writeAt(offset, bytes.data(), bytes.size());
-}
-
-void AtomicSectionWriter::commit() {
-    temp_->file.commit();
 }
 
 }  // namespace zemal

@@ -1,6 +1,19 @@
-// Work cut into parts that run at the same time. The large steps (building, sorting and storing
-// the index of a base of a million cards) are cut in two when the machine has the cores: the
-// two-way merge of the sort is why there are never more than two parts.
+// Work cut into parts that run at the same time, and the program's threads.
+//
+// Threads, once for the whole program:
+// - The window's state (AppState, the controls, the shown index, the slots) is touched only by
+//   the thread that delivers the window's events, the caller of every command.
+// - A task given to runInParallel touches only what its command hands to it: the bytes it reads,
+//   its own output (a buffer, a section of a file, a half of an index). The command waits for
+//   every task before it goes on, so no two threads touch one thing at the same time.
+// - The background thread (runInBackground) frees memory and removes files that nothing needs
+//   any more, and nothing else: whether data is safe is decided by the command itself, which
+//   puts its files in place and syncs their folder before it reports (core/FilePlacement).
+//   Emptying the working folder at the end of a run waits for it first (waitForBackground).
+//
+// The large steps (building, sorting and storing the index of a base of a million cards) are cut
+// in two when the machine has the cores: the two-way merge of the sort is why there are never
+// more than two parts.
 #pragma once
 
 #include <cstddef>

@@ -321,7 +321,7 @@ CardWriter::Outcome CardWriter::storeFiles(const Splice& splice, const Move& mov
     checked_ = true;
     record.commit(FolderSync::ByCaller);
     indexFile.commit(FolderSync::ByCaller);
-    syncFolderInBackground(files_.record);
+    syncFolderOf(files_.record);
     removeOrderFileAside(files_.order);
     idx_.header = move.header;
     return Outcome::Stored;

@@ -9,6 +9,7 @@
 #include "search/Selection.h"
 #include "store/BaseNames.h"
 #include "store/CardNumbers.h"
+#include "store/IndexFiles.h"
 
 namespace zemal {
 
@@ -145,13 +146,7 @@ void Selection::copyInto(int targetSlot) {
     const std::vector<std::int32_t> numbers = newCardNumbers(layout.idx, cards.size());
     if (numbers.size() < cards.size()) throw ZemalError::badFileFormat(target.workingRecordFile);
     const std::string bytes = recordWithCardsAdded(layout, cards, numbers);
-    writeFileAtomic(s.workingTempFile, bytes);
-    try {
-        renameFile(s.workingTempFile, target.workingRecordFile);
-    } catch (...) {
-        deleteFile(s.workingTempFile);
-        throw;
-    }
+    replaceRecordFile(target.workingRecordFile, bytes, s.workingTempFile);
     const int position = w_.view.currentCard() + 1;
     w_.indexOps.InitIndex();
     w_.view.setCurrentCard(std::min(position, s.indexCount()));

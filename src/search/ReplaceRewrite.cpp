@@ -4,6 +4,7 @@
 #include "core/ZemalError.h"
 #include "search/ReplaceInCard.h"
 #include "store/BaseNames.h"
+#include "store/IndexFiles.h"
 #include "store/RecordLayout.h"
 
 namespace zemal {
@@ -23,17 +24,6 @@ std::vector<bool> shownPlaces(const RecordLayout& layout, const std::vector<Inde
         isShown[k] = true;
     }
     return isShown;
-}
-
-void replaceFile(const std::string& tempFile, const std::string& recordFile,
-                 std::string_view bytes) {
-    writeFileAtomic(tempFile, bytes);
-    try {
-        renameFile(tempFile, recordFile);
-    } catch (...) {
-        deleteFile(tempFile);
-        throw;
-    }
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::s
             changed.push_back(place);
         out.append(bytes.substr(size_t(b.endLineStart), size_t(b.next - b.endLineStart)));
     }
-    if (!changed.empty()) replaceFile(tempFile, recordFile, out);
+    if (!changed.empty()) replaceRecordFile(recordFile, out, tempFile);
     return changed;
 }
 

@@ -17,42 +17,38 @@ std::string nameOnDisk(std::string_view path) {
     return fromFsPath(resolvePath(path));
 }
 
-void copyTo(const std::string& from, const std::string& to) {
-    try {
-        copyFileAtomic(from, to);
-    } catch (const ZemalError& e) {
-        throw BaseFileError(e, to);
-    }
-}
-
 // The copy of an existing file under its own name followed by `suffix`.
-void copyWithSuffix(std::string_view path, const char* suffix) {
+void copyWithSuffix(std::string_view path, const char* suffix, std::vector<FileCopy>& copies) {
     if (!FichierExiste(path)) return;
     const std::string from = nameOnDisk(path);
-    copyTo(from, from + suffix);
+    copies.push_back({from, from + suffix});
 }
 
 }  // namespace
 
-void sauvebak(std::string_view basePath, bool convertedFromVersion2, bool definitionChanged) {
-    if (!FichierExiste(basePath)) return;
+std::vector<FileCopy> backupCopies(std::string_view basePath, bool convertedFromVersion2,
+                                   bool definitionChanged) {
+    std::vector<FileCopy> copies;
+    if (!FichierExiste(basePath)) return copies;
     const std::string bak = NomCompagnon(basePath, "bak");
     const std::string definition = NomCompagnon(basePath, "def");
     if (convertedFromVersion2) {
         if (FichierExiste(bak)) {
             const std::string from = nameOnDisk(bak);
-            try {
-                renameFile(from, from + ".ve2");
-            } catch (const ZemalError& e) {
-                throw BaseFileError(e, from + ".ve2");
-            }
+            copies.push_back({from, from + ".ve2"});
+            copies.push_back({"", from, false});
         }
-        copyWithSuffix(basePath, ".ve2");
-        copyWithSuffix(definition, ".ve2");
-        return;
+        copyWithSuffix(basePath, ".ve2", copies);
+        copyWithSuffix(definition, ".ve2", copies);
+        return copies;
     }
-    copyTo(nameOnDisk(basePath), bak);
-    if (definitionChanged) copyWithSuffix(definition, ".bak");
+    copies.push_back({nameOnDisk(basePath), bak});
+    if (definitionChanged) copyWithSuffix(definition, ".bak", copies);
+    return copies;
+}
+
+void sauvebak(std::string_view basePath, bool convertedFromVersion2, bool definitionChanged) {
+    replaceFiles(backupCopies(basePath, convertedFromVersion2, definitionChanged));
 }
 
 }  // namespace zemal

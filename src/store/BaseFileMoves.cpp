@@ -26,6 +26,15 @@ void deleteOrThrow(const std::string& path) {
     if (FichierExiste(path)) throw BaseFileError(ZemalError::permissionDenied(path), path);
 }
 
+// The renames and removals made in the folder of `path` on the disk before the command reports.
+void syncOrThrow(std::string_view path) {
+    try {
+        syncFolderOf(path);
+    } catch (const ZemalError& e) {
+        throw BaseFileError(e, std::string(path));
+    }
+}
+
 }  // namespace
 
 void renameBaseFiles(std::string_view oldPath, std::string_view newPath) {
@@ -38,6 +47,8 @@ void renameBaseFiles(std::string_view oldPath, std::string_view newPath) {
         if (FichierExiste(to)) deleteOrThrow(to);
         if (FichierExiste(from)) renameOrThrow(from, to);
     }
+    syncOrThrow(newPath);
+    if (FolderOf(oldPath) != FolderOf(newPath)) syncOrThrow(oldPath);
 }
 
 void deleteBaseFiles(std::string_view path) {
@@ -46,6 +57,7 @@ void deleteBaseFiles(std::string_view path) {
         const std::string companion = NomCompagnon(path, ext);
         if (FichierExiste(companion)) deleteOrThrow(companion);
     }
+    syncOrThrow(path);
 }
 
 }  // namespace zemal

@@ -1,5 +1,6 @@
 #include "store/FileReplacement.h"
 
+#include "core/FilePlacement.h"
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "store/BaseFileError.h"
@@ -9,62 +10,36 @@ namespace zemal {
 
 namespace {
 
-constexpr std::string_view kStagingSuffix = ".nouveau";
-
-// The complete copies made beside their targets; those not yet renamed over their targets are
-// removed when the replacement stops on an error.
-class StagedCopies {
-  public:
-    ~StagedCopies() {
-        for (const std::string& file : files_)
-            if (!file.empty()) deleteFile(file);
-    }
-    void add(std::string file) { files_.push_back(std::move(file)); }
-    const std::string& at(size_t i) const { return files_[i]; }
-    void done(size_t i) { files_[i].clear(); }
-
-  private:
-    std::vector<std::string> files_;
-};
-
 // A folder in the place of a file cannot be replaced by it; found before anything is written.
 void checkIsFilePlace(const std::string& path) {
-    if (folderExists(path)) throw BaseFileError(ZemalError::pathAccess(path), path);
+    if (!path.empty() && folderExists(path))
+        throw BaseFileError(ZemalError::pathAccess(path), path);
 }
 
-std::string stage(const FileCopy& c) {
+void stage(const FileCopy& c, FileSet& set) {
     checkIsFilePlace(c.to);
     checkIsFilePlace(c.from);
-    if (!FichierExiste(c.from)) {
+    if (c.from.empty() || !FichierExiste(c.from)) {
         if (c.required) throw BaseFileError(ZemalError::fileNotFound(c.from), c.from);
-        return "";
+        set.remove(c.to);
+        return;
     }
-    std::string staging = c.to + std::string(kStagingSuffix);
     try {
-        copyFileAtomic(c.from, staging);
+        set.copy(c.from, c.to);
     } catch (const ZemalError& e) {
         throw BaseFileError(e, c.to);
     }
-    return staging;
 }
 
 }  // namespace
 
 void replaceFiles(const std::vector<FileCopy>& copies) {
-    StagedCopies staged;
-    for (const FileCopy& c : copies) staged.add(stage(c));
-    for (size_t i = 0; i < copies.size(); ++i) {
-        const std::string& target = copies[i].to;
-        if (staged.at(i).empty()) {
-            deleteFile(target);
-            continue;
-        }
-        try {
-            renameFile(staged.at(i), target);
-        } catch (const ZemalError& e) {
-            throw BaseFileError(e, target);
-        }
-        staged.done(i);
+    FileSet set;
+    for (const FileCopy& c : copies) stage(c, set);
+    try {
+        set.commit();
+    } catch (const ZemalError& e) {
+        throw BaseFileError(e, set.failedTarget());
     }
 }
 
@@ -96,6 +71,11 @@ void renameWorkingFiles(std::string_view fromRecord, std::string_view toRecord) 
     move(std::string(fromRecord), std::string(toRecord));
     for (const char* ext : {"idx", "ord", "def"})
         move(NomCompagnon(fromRecord, ext), NomCompagnon(toRecord, ext));
+    try {
+        syncFolderOf(toRecord);
+    } catch (const ZemalError& e) {
+        throw BaseFileError(e, std::string(toRecord));
+    }
 }
 
 }  // namespace zemal

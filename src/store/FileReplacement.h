@@ -1,6 +1,6 @@
-// Replacing a base's own files by its working copies. Every target ends either wholly old or
-// wholly new, and a failure while the copies are made (a folder that cannot be written, a full
-// disk, a missing source) leaves every target as it was and no temporary file behind.
+// Replacing a base's own files by its working copies, all together (a FileSet): either every
+// target is new or every target is as it was, after a failure (a folder that cannot be written, a
+// full disk, a missing source) as after a stop, and no temporary file is left behind.
 #pragma once
 
 #include <string>
@@ -9,17 +9,17 @@
 
 namespace zemal {
 
-// One file to be copied over another. A source that is missing is an error when `required`;
-// otherwise its target is deleted, so that no stale index or order file outlives the files it
-// described.
+// One file to be copied over another. A source that is missing (or empty) is an error when
+// `required`; otherwise its target is deleted, so that no stale index or order file outlives the
+// files it described.
 struct FileCopy {
     std::string from;
     std::string to;
     bool required = true;
 };
 
-// Each copy is first made complete beside its target (target + ".nouveau"), then every one is
-// renamed over its target, one right after the other. Throws BaseFileError naming the file.
+// Each copy is first made complete and flushed beside its target, then every one is renamed over
+// its target in the order given, and the folder synced. Throws BaseFileError naming the file.
 void replaceFiles(const std::vector<FileCopy>& copies);
 
 // The copies of a save: the working record, index and order files over the base's own record,

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/BaseNames.h"
 
 namespace zemal {
 
@@ -208,6 +209,12 @@ void setOrderFileAside(std::string_view path) {
 void removeOrderFileAside(std::string_view path) {
     std::string aside = std::string(path) + kAside;
     if (fileLength(aside) >= 0) runInBackground([aside = std::move(aside)] { deleteFile(aside); });
+}
+
+void replaceRecordFile(std::string_view recordFile, std::string_view bytes,
+                       std::string_view tempFile) {
+    setOrderFileAside(NomCompagnon(recordFile, "ord"));
+    replaceFilesAtomic({{recordFile, bytes, tempFile}});
 }
 
 std::optional<IdxHeader> readIdxHeader(std::string_view path) {

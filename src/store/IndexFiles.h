@@ -88,6 +88,12 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
 void setOrderFileAside(std::string_view path);
 void removeOrderFileAside(std::string_view path);
 
+// Replaces a working record file whose index and order files are built anew after it: the order
+// file is set aside first, so that a stop before they are in place leaves no stored index to be
+// trusted. The new record file is written in `tempFile`.
+void replaceRecordFile(std::string_view recordFile, std::string_view bytes,
+                       std::string_view tempFile);
+
 // Reading. The header alone, or nothing when the file is missing or shorter than one record.
 std::optional<IdxHeader> readIdxHeader(std::string_view path);
 std::optional<OrdHeader> readOrdHeader(std::string_view path);

@@ -4,6 +4,7 @@
 #include "core/ZemalError.h"
 #include "store/BaseNames.h"
 #include "store/RecordLines.h"
+#include "store/IndexFiles.h"
 
 namespace zemal {
 
@@ -107,13 +108,7 @@ void rewriteRecordFile(const RecordLayout& layout, const std::string& recordFile
             bytes.substr(size_t(b.endLineStart), size_t(b.endLineEnd - b.endLineStart));
         out.append(endLineWith(endLine, statusOf(fate, r.status), r.cardNumber)).append("\r\n");
     }
-    writeFileAtomic(tempFile, out);
-    try {
-        renameFile(tempFile, recordFile);
-    } catch (...) {
-        deleteFile(tempFile);
-        throw;
-    }
+    replaceRecordFile(recordFile, out, tempFile);
 }
 
 }  // namespace zemal

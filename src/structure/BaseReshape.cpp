@@ -38,13 +38,19 @@ BaseReshape::BaseReshape(Window& w, const BaseDefinition& before, const BaseDefi
             definitionFlushed = std::async(std::launch::async, [&] {
                 replaceFilesAtomic({{definitionReady_, definitionText}}, FolderSync::ByCaller);
             });
-        reshapeRecordFile(slot.workingRecordFile, s.workingTempFile, before, after, plan,
-                          Clock::now(), &index_, [&](std::int64_t length) {
-                              flushBeside(length);
-                              if (definitionFlushed.valid()) definitionFlushed.get();
-                          });
+        // The new cards and their definition are put in place together: a stop never leaves
+        // the cards of one with the definition of the other.
+        FileSet placed;
+        reshapeRecordFile(
+            slot.workingRecordFile, s.workingTempFile, before, after, plan, Clock::now(), &index_,
+            [&](std::int64_t length) {
+                flushBeside(length);
+                if (definitionFlushed.valid()) definitionFlushed.get();
+            },
+            &placed);
         if (!definitionReady_.empty())
-            renameFile(definitionReady_, NomCompagnon(slot.workingRecordFile, "def"));
+            placed.adopt(definitionReady_, NomCompagnon(slot.workingRecordFile, "def"));
+        placed.commit();
         definitionReady_.clear();
     } catch (...) {
         if (definitionFlushed.valid()) definitionFlushed.wait();
@@ -106,8 +112,7 @@ bool BaseReshape::updateIndex() {
     Window::ProcScope scope(w_, "InitIndex");
     renameFile(indexReady_, NomCompagnon(slot.workingRecordFile, "idx"));
     indexReady_.clear();
-    // The record file, the definition and the index file have all been renamed in this folder.
-    syncFolderInBackground(slot.workingRecordFile);
+    syncFolderOf(slot.workingRecordFile);
     slot.recordedLength = length_;
     return true;
 }

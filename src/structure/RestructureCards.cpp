@@ -108,7 +108,7 @@ std::int64_t reshapeInTwo(std::string_view file, const std::string& recordFile, 
 int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile,
                       const BaseDefinition& before, const BaseDefinition& after,
                       const CardPlan& plan, const DateTime& now, CardObserver* observer,
-                      const std::function<void(std::int64_t)>& besideFlush) {
+                      const std::function<void(std::int64_t)>& besideFlush, FileSet* placeWith) {
     std::int32_t cards = 0;
     {
         MappedFile mapped(recordFile);
@@ -144,8 +144,11 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
             throw;
         }
         KeptBuffers<std::string>::give(Kept::ReshapeTail, std::move(tail));
-        // The definition and index files follow in the same folder; their caller syncs it.
-        out.commit(AtomicFileWriter::FolderSync::ByCaller);
+        if (placeWith != nullptr) {
+            out.handTo(*placeWith);
+        } else {
+            out.commit();
+        }
         releaseInBackground(std::move(mapped));
     }
     return cards;

@@ -19,6 +19,10 @@
 #include "structure/CardPlan.h"
 
 namespace zemal {
+class FileSet;
+}
+
+namespace zemal {
 
 // One card as the rewrite met it, valid during the call that hands it over.
 class CardSeen {
@@ -69,10 +73,12 @@ class CardObserver : public CardWatch {
 // written. `now` gives the default of a value a card lacks. `besideFlush`, when given, runs on
 // the calling thread once every card is written, with the length of the new file, while that
 // file is flushed to the disk; the new file takes the place of the old one when both are done,
-// and not at all when either fails. Returns the number of cards written.
+// and not at all when either fails; with `placeWith`, the new file joins that set of files to
+// be put in place together instead. Returns the number of cards written.
 int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile,
                       const BaseDefinition& before, const BaseDefinition& after,
                       const CardPlan& plan, const DateTime& now, CardObserver* observer = nullptr,
-                      const std::function<void(std::int64_t)>& besideFlush = {});
+                      const std::function<void(std::int64_t)>& besideFlush = {},
+                      FileSet* placeWith = nullptr);
 
 }  // namespace zemal
