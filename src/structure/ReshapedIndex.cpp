@@ -11,6 +11,17 @@ namespace zemal {
 
 namespace {
 
+// The buffers of the two parts of a rewrite (0 the first, 1 the second), kept between rewrites.
+KeptBuffer<std::vector<std::uint64_t>>& keptPrints(int part) {
+    static KeptBuffer<std::vector<std::uint64_t>> kept[2];
+    return kept[part];
+}
+
+KeptBuffer<std::string>& keptRecords(int part) {
+    static KeptBuffer<std::string> kept[2];
+    return kept[part];
+}
+
 // Offsets in the index file are signed 32-bit; the end line's number position may lie 3 bytes
 // beyond the last offset.
 constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::max() - 3;
@@ -73,7 +84,7 @@ ReshapedIndex::ReshapedIndex(std::int32_t cardsInFile, const BaseDefinition& bef
     }
     first_.possible = possible;
     if (!possible) return;
-    first_.takeKept(Kept::FirstPrints, Kept::FirstRecords);
+    first_.takeKept(keptPrints(0), keptRecords(0));
     first_.prints.reserve(size_t(cardsInFile));
     first_.idxRecords.reserve(size_t(cardsInFile + 1) * kIdxRecordSize);
     first_.idxRecords.assign(kIdxRecordSize, '\0');  // the header, written last
@@ -85,7 +96,7 @@ CardWatch& ReshapedIndex::secondPart() {
     second_.emplace(*this);
     second_->possible = first_.possible;
     if (second_->possible) {
-        second_->takeKept(Kept::SecondPrints, Kept::SecondRecords);
+        second_->takeKept(keptPrints(1), keptRecords(1));
         second_->prints.reserve(size_t(cardsInFile_));
         second_->idxRecords.reserve(size_t(cardsInFile_) * kIdxRecordSize);
     }
@@ -97,19 +108,20 @@ ReshapedIndex::~ReshapedIndex() {
     if (second_) second_->giveKept();
 }
 
-void ReshapedIndex::Part::takeKept(Kept prints, Kept records) {
-    printsKind_ = prints;
-    recordsKind_ = records;
-    this->prints = KeptBuffers<std::vector<std::uint64_t>>::take(prints);
-    idxRecords = KeptBuffers<std::string>::take(records);
-    kept_ = true;
+void ReshapedIndex::Part::takeKept(KeptBuffer<std::vector<std::uint64_t>>& prints,
+                                   KeptBuffer<std::string>& records) {
+    printsKept_ = &prints;
+    recordsKept_ = &records;
+    this->prints = prints.take();
+    idxRecords = records.take();
 }
 
 void ReshapedIndex::Part::giveKept() {
-    if (!kept_) return;
-    kept_ = false;
-    KeptBuffers<std::vector<std::uint64_t>>::give(printsKind_, std::move(prints));
-    KeptBuffers<std::string>::give(recordsKind_, std::move(idxRecords));
+    if (printsKept_ == nullptr) return;
+    printsKept_->give(std::move(prints));
+    recordsKept_->give(std::move(idxRecords));
+    printsKept_ = nullptr;
+    recordsKept_ = nullptr;
 }
 
 void ReshapedIndex::Part::see(const CardSeen& card) {

@@ -99,7 +99,8 @@ class ReshapedIndex : public CardObserver {
         explicit Part(const ReshapedIndex& index) : index_(index) {}
         void see(const CardSeen& card) override;
         // The buffers below come from those kept between rewrites, and go back to them.
-        void takeKept(Kept prints, Kept records);
+        void takeKept(KeptBuffer<std::vector<std::uint64_t>>& prints,
+                      KeptBuffer<std::string>& records);
         void giveKept();
 
         std::vector<std::uint64_t> prints;  // by position - 1; 0 for a card in the trash
@@ -110,9 +111,8 @@ class ReshapedIndex : public CardObserver {
 
       private:
         const ReshapedIndex& index_;
-        Kept printsKind_ = Kept::FirstPrints;
-        Kept recordsKind_ = Kept::FirstRecords;
-        bool kept_ = false;
+        KeptBuffer<std::vector<std::uint64_t>>* printsKept_ = nullptr;
+        KeptBuffer<std::string>* recordsKept_ = nullptr;
     };
 
     struct KeyPart {

@@ -22,6 +22,12 @@ namespace {
 
 constexpr size_t kBlockSize = size_t(1) << 20;
 
+// The buffer of the second part's new cards, kept between rewrites.
+KeptBuffer<std::string>& keptTail() {
+    static KeptBuffer<std::string> kept;
+    return kept;
+}
+
 // The bytes of the second part are handed to the file writer in slices, which its buffer holds.
 constexpr size_t kTailSlice = size_t(1) << 18;
 
@@ -81,8 +87,7 @@ std::int64_t reshapeInTwo(std::string_view file, const std::string& recordFile, 
     const auto tailLength = static_cast<size_t>(length - cut);
     RecordReshaper second(l.before, l.after, l.plan, l.now,
                           PartStart{cut, [&firstCards] { return firstCards.get(); }},
-                          CardOutput(KeptBuffers<std::string>::take(Kept::ReshapeTail),
-                                     tailLength + tailLength / 4 + kBlockSize),
+                          CardOutput(keptTail().take(), tailLength + tailLength / 4 + kBlockSize),
                           observer != nullptr ? &observer->secondPart() : nullptr);
     second.reserveBlock(2 * kBlockSize);
     runInParallel({[&] {
@@ -143,7 +148,7 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
             mapped.checkWhole();
             throw;
         }
-        KeptBuffers<std::string>::give(Kept::ReshapeTail, std::move(tail));
+        keptTail().give(std::move(tail));
         if (placeWith != nullptr) {
             out.handTo(*placeWith);
         } else {
