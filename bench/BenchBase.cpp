@@ -1,6 +1,7 @@
 #include "BenchBase.h"
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -9,10 +10,19 @@
 #include <vector>
 
 #include "core/FrenchDate.h"
+#include "core/Parallel.h"
 
 namespace zemal::bench {
 
 namespace {
+
+// ZEMAL_BENCH_PARTS=1 (or 2) runs every step in that many parts, whatever its size, so that a
+// two-part path can be timed against its one-part form on the same base.
+const bool partsForced = [] {
+    const char* parts = std::getenv("ZEMAL_BENCH_PARTS");
+    if (parts != nullptr && *parts != '\0') forceParallelParts(std::atoi(parts));
+    return true;
+}();
 
 // Syllables, a few accented (Windows-1252), so that names are varied and folding has work.
 constexpr std::array<std::string_view, 32> kSyllables = {

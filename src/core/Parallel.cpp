@@ -100,9 +100,9 @@ void forceParallelParts(int parts) {
     forcedParts = parts;
 }
 
-int parallelParts(std::size_t size, std::size_t minPart) {
-    if (int forced = forcedParts; forced > 0) return forced >= 2 && size >= 2 ? 2 : 1;
-    if (std::thread::hardware_concurrency() < 2 || size < 2 * minPart) return 1;
+int partsForCards(std::size_t cards) {
+    if (int forced = forcedParts; forced > 0) return forced >= 2 && cards >= 2 ? 2 : 1;
+    if (std::thread::hardware_concurrency() < 2 || cards < 2 * kMinCardsPerPart) return 1;
     return 2;
 }
 

@@ -11,9 +11,12 @@
 //   puts its files in place and syncs their folder before it reports (core/FilePlacement).
 //   Emptying the working folder at the end of a run waits for it first (waitForBackground).
 //
-// The large steps (building, sorting and storing the index of a base of a million cards) are cut
-// in two when the machine has the cores: the two-way merge of the sort is why there are never
-// more than two parts.
+// When work is cut in two, one rule for every step: when the machine has the cores and each part
+// holds at least kMinCardsPerPart cards. Work is counted in cards: an index line or an order
+// record stands for one card, and a stretch of record file for one card every kBytesPerCard bytes
+// (a short card, so that a file of long cards is cut a little early rather than late). Below
+// that size, starting the second thread and joining the parts costs about what the second core
+// gains. The two-way merge of the sort is why there are never more than two parts.
 #pragma once
 
 #include <cstddef>
@@ -22,10 +25,17 @@
 
 namespace zemal {
 
-// How many parts `size` units of work are cut into, each at least `minPart` units: 1 or 2.
-int parallelParts(std::size_t size, std::size_t minPart);
+inline constexpr std::size_t kMinCardsPerPart = 25000;
+inline constexpr std::size_t kBytesPerCard = 32;
 
-// Makes parallelParts give `parts` (1 or 2) for any work of 2 units or more, whatever the machine
+// How many parts work over `cards` cards is cut into: 1 or 2.
+int partsForCards(std::size_t cards);
+// How many parts work over `bytes` bytes of a record file is cut into: 1 or 2.
+inline int partsForRecordBytes(std::size_t bytes) {
+    return partsForCards(bytes / kBytesPerCard);
+}
+
+// Makes partsForCards give `parts` (1 or 2) for any work of 2 units or more, whatever the machine
 // and the sizes; 0 gives the choice back. Lets tests compare the work done in one part and in two
 // on small files.
 void forceParallelParts(int parts);

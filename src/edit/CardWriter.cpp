@@ -21,7 +21,6 @@ namespace {
 constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::max() - 3;
 
 // Below this many cards in each half, checking the places in two halves gains nothing.
-constexpr size_t kMinPartCards = 20000;
 
 // The header of the index file tells a record file of `length` bytes and its records.
 bool headerDescribes(const IdxFile& idx, std::int64_t length) {
@@ -110,7 +109,7 @@ size_t CardWriter::afterCardEndLine(size_t at) const {
 // gives.
 CardWriter::PlacesCheck CardWriter::checkPlaces() const {
     const size_t count = idx_.records.size();
-    if (parallelParts(count, kMinPartCards) == 1) return checkPlaces(0, count, 0);
+    if (partsForCards(count) == 1) return checkPlaces(0, count, 0);
     // Two halves at once; the second starts where the first one's last card ends.
     const size_t mid = count / 2;
     const auto lastEndLine = std::int64_t(idx_.records[mid - 1].numberPosition) - 3;

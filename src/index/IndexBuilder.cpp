@@ -214,10 +214,9 @@ void reserveParts(std::vector<Part>& parts, double perCard, std::int64_t length)
 // index is read in one part.
 std::vector<Part> cutIntoParts(const std::string& recordPath, std::int64_t length,
                                const std::vector<FieldInfo>& fields) {
-    constexpr std::size_t kMinPartBytes = 1 << 20;
     bool linked = std::any_of(fields.begin(), fields.end(),
                               [](const FieldInfo& f) { return f.index && f.showsLinkedText; });
-    int count = linked ? 1 : parallelParts(static_cast<std::size_t>(length), kMinPartBytes);
+    int count = linked ? 1 : partsForRecordBytes(static_cast<std::size_t>(length));
     std::vector<Part> parts(1);
     parts[0].end = length;
     if (count == 2) {

@@ -216,8 +216,7 @@ std::pair<int, int> sortPartTypes(const BaseDefinition& def) {
 void TriPar(std::vector<IndexLine>& lines, const BaseDefinition& def, bool sorting) {
     if (!sorting || lines.empty()) return;
     auto [t1, t2] = sortPartTypes(def);
-    constexpr std::size_t kMinPartLines = 20000;
-    int parts = parallelParts(lines.size(), kMinPartLines);
+    int parts = partsForCards(lines.size());
     SortKeys keys = buildKeys(lines, t1, t2, parts);
     std::vector<SortEntry> entries = std::move(keys.entries);
     std::vector<std::uint32_t> source = sortedLines(entries, keys, parts);

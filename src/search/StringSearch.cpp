@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kNotFound = "introuvable";
 constexpr int kPrefetchAhead = 48;
-constexpr std::size_t kMinPartLines = 50000;
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void StringSearch::searchIndex(int step) {
 int StringSearch::findListLine(const StringSearchNeedle& needle, int from, int to, int step) const {
     const int count = (to - from) * step + 1;
     if (count <= 0) return 0;
-    if (parallelParts(static_cast<std::size_t>(count), kMinPartLines) == 1) {
+    if (partsForCards(static_cast<std::size_t>(count)) == 1) {
         ListMatch m = scanListLines(needle, from, to + step, step, nullptr);
         return m.equal != 0 ? m.equal : m.holding;
     }

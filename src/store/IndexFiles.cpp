@@ -169,9 +169,8 @@ void writeOrdFile(std::string_view path, const OrdHeader& h, const std::vector<I
     out.writeAt(0, encodeOrdHeader(header));
     // Two halves are encoded and written at once; each goes out in chunks of about 1 MiB.
     constexpr std::size_t kChunkRecords = (1 << 20) / kOrdRecordSize;
-    constexpr std::size_t kMinPartLines = 50000;
     constexpr std::size_t kAhead = 32;
-    int parts = parallelParts(lines.size(), kMinPartLines);
+    int parts = partsForCards(lines.size());
     // Sized here rather than by the threads, whose heaps would keep the memory once freed.
     std::vector<std::string> chunks(static_cast<std::size_t>(parts));
     for (std::string& chunk : chunks) chunk.reserve(kChunkRecords * kOrdRecordSize);
@@ -315,8 +314,7 @@ std::optional<OrdFile> readOrdFile(std::string_view path, std::int64_t recordFil
         return std::nullopt;
     }
     f.lines.reserve(static_cast<size_t>(count));
-    constexpr std::size_t kMinPartLines = 50000;
-    int parts = parallelParts(static_cast<std::size_t>(count), kMinPartLines);
+    int parts = partsForCards(static_cast<std::size_t>(count));
     auto half = static_cast<std::int32_t>(partEnd(static_cast<std::size_t>(count), parts, 0));
     std::vector<std::string> chunks(static_cast<std::size_t>(parts));
     bool firstComplete = false;

@@ -31,7 +31,6 @@ constexpr std::int64_t kLongestRecordFile = std::numeric_limits<std::int32_t>::m
 constexpr size_t kLookAhead = 8;
 
 // Below this many lines in each half, checking the lines in two halves gains nothing.
-constexpr size_t kMinPartLines = 20000;
 
 // A signed 32-bit little-endian number of the index file (IndexFiles.h).
 char* put32(char* at, std::int32_t v) {
@@ -204,7 +203,7 @@ bool ReshapedIndex::mayMoveLines(const std::vector<IndexLine>& shown) const {
 bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown) const {
     if (!mayMoveLines(shown)) return false;
     const size_t lines = shown.size() - 1;
-    const int parts = parallelParts(lines, kMinPartLines);
+    const int parts = partsForCards(lines);
     const size_t words = (first_.prints.size() + 63) / 64;
     std::vector<std::vector<std::uint64_t>> named(size_t(parts),
                                                   std::vector<std::uint64_t>(words, 0));

@@ -32,7 +32,6 @@ KeptBuffer<std::string>& keptTail() {
 constexpr size_t kTailSlice = size_t(1) << 18;
 
 // Below this, a part of the file is rewritten faster than a thread starts.
-constexpr size_t kMinPartBytes = size_t(1) << 19;
 
 // The bytes [begin, end) of the record file (`end` < 0: up to its end), read in place, fed to
 // `reshaper` a block at a time.
@@ -119,7 +118,7 @@ int reshapeRecordFile(const std::string& recordFile, const std::string& tempFile
         MappedFile mapped(recordFile);
         const std::string_view file = mapped.bytes();
         const auto length = static_cast<std::int64_t>(file.size());
-        const std::int64_t cut = parallelParts(file.size(), kMinPartBytes) == 2
+        const std::int64_t cut = partsForRecordBytes(file.size()) == 2
                                      ? cardStartAfter(file, length / 2)
                                      : length;
         const Layouts layouts{before, after, plan, now};
