@@ -24,53 +24,19 @@
 #include <sys/wait.h>
 #endif
 
+#include "ScenarioFiles.h"
 #include "UnifiedDiff.h"
 
 namespace fs = std::filesystem;
+using zemal::test::readAll;
+using zemal::test::readScenarioHeader;
+using zemal::test::scenarioNames;
 
 namespace {
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> scenarioNames() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(env("ZEMAL_SCENARIOS"), ec))
-        if (e.path().extension() == ".zs") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-struct Header {
-    int exitStatus = 0;
-    std::string fixture;
-};
-
-// The "# exit N" and "# fixture DIR" lines among the script's first comment lines.
-Header readHeader(const std::string& script) {
-    Header h;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line) && !line.empty() && line[0] == '#';) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("# exit ", 0) == 0) h.exitStatus = std::atoi(line.c_str() + 7);
-        if (line.rfind("# fixture ", 0) == 0) h.fixture = line.substr(10);
-    }
-    return h;
-}
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (std::size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size())
-        s.replace(p, from.size(), to);
 }
 
 struct Played {
@@ -100,10 +66,7 @@ Played play(const fs::path& script, const fs::path& home) {
 #else
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 #endif
-    std::string upperHome = home.string();
-    for (char& c : upperHome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    replaceAll(run.transcript, home.string(), "<home>");
-    replaceAll(run.transcript, upperHome, "<HOME>");
+    zemal::test::writeHomeAsTag(run.transcript, home.string());
     return run;
 }
 
@@ -113,7 +76,7 @@ TEST_P(Scenario, PlaysAsExpected) {
     const fs::path dir = env("ZEMAL_SCENARIOS");
     const fs::path script = dir / (GetParam() + ".zs");
     const fs::path expectedFile = dir / (GetParam() + ".out");
-    const Header header = readHeader(readAll(script));
+    const auto header = readScenarioHeader(readAll(script));
 
     const fs::path home = fs::path(env("ZEMAL_SCENARIO_HOMES")) / GetParam();
     fs::remove_all(home);
@@ -136,12 +99,13 @@ TEST_P(Scenario, PlaysAsExpected) {
     EXPECT_TRUE(diff.empty()) << script << " (program folder " << home << ")\n" << diff;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Scenario, ::testing::ValuesIn(scenarioNames()), [](const auto& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(All, Scenario, ::testing::ValuesIn(scenarioNames(env("ZEMAL_SCENARIOS"))),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenario);
 
 }  // namespace

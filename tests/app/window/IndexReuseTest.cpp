@@ -1,28 +1,13 @@
 #include <filesystem>
 
 #include "app/ConfigTable.h"
-#include "app/window/WindowFixture.h"
+#include "app/window/StoredIndexFixture.h"
 #include "store/IndexFiles.h"
 
 namespace zemal::test {
 namespace {
 
-class IndexReuseTest : public WindowTest {
-  protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        base = writeBase("a", {"Martin", "Dupont"});
-        writeConfig({base});
-    }
-    // A first run leaves the base's own index and order files beside it.
-    void firstRun() {
-        start();
-        w().menu("mnuQuitter");
-        ASSERT_TRUE(std::filesystem::exists(home + "a.idx"));
-        ASSERT_TRUE(std::filesystem::exists(home + "a.ord"));
-    }
-    std::string base;
-};
+using IndexReuseTest = StoredIndexFixture;
 
 TEST_F(IndexReuseTest, FirstShowingBuildsTheIndexAndKeepsItBesideTheBase) {
     start();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/window/WindowFixture.h"
+#include "app/window/StoredIndexFixture.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
 #include "store/IndexFiles.h"
@@ -17,19 +17,8 @@ const char* kSameLengthRecords =
     "Marti\r\n\x19\r\n\x1E 1\r\n"
     "Duponts\r\n\x19\r\n\x1E 2\r\n";
 
-class StaleIndexTest : public WindowTest {
+class StaleIndexTest : public StoredIndexFixture {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        base = writeBase("a", {"Martin", "Dupont"});
-        writeConfig({base});
-    }
-    // A first run leaves the base's own index and order files beside it.
-    void firstRun() {
-        start();
-        w().menu("mnuQuitter");
-        ASSERT_TRUE(std::filesystem::exists(home + "a.ord"));
-    }
     IdxFile storedIdx() { return *readIdxFile(home + "a.idx", fileSize()); }
     OrdFile storedOrd() { return *readOrdFile(home + "a.ord", fileSize()); }
     std::int64_t fileSize() { return std::int64_t(std::filesystem::file_size(base)); }
@@ -73,7 +62,6 @@ class StaleIndexTest : public WindowTest {
         TearDown();
         SetUp();
     }
-    std::string base;
 };
 
 TEST_F(StaleIndexTest, RecordFileChangedElsewhereWithItsLengthShowsAndStoresTheRightCard) {
