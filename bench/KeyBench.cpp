@@ -20,6 +20,8 @@
 
 #include "BenchBase.h"
 #include "BenchSupport.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Text.h"
 #include "view/TextArea.h"

@@ -2,10 +2,21 @@
 // trash, structure, linked-base, envelope, export, colour and password commands add their
 // captions here as they come.
 #include "app/Captions.h"
+#include "app/Lifecycle.h"
 #include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Text.h"
+#include "edit/CardEntry.h"
+#include "prefs/Password.h"
+#include "prefs/ScreenPrefs.h"
+#include "search/Criteria.h"
 #include "search/CriteriaCaptions.h"
+#include "search/Replace.h"
+#include "search/Selection.h"
+#include "structure/FieldListEditor.h"
+#include "structure/Restructure.h"
+#include "trash/Trash.h"
+#include "view/Views.h"
 
 namespace zemal {
 

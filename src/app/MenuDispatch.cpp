@@ -3,10 +3,28 @@
 // help menus join this table as they come; until then their items are shown disabled.
 #include <string_view>
 
+#include "app/BaseListOps.h"
 #include "app/FieldListGuard.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
+#include "app/Lifecycle.h"
 #include "app/MenuTable.h"
+#include "app/SaveOps.h"
 #include "app/SpeechOption.h"
 #include "app/Window.h"
+#include "edit/CardEntry.h"
+#include "edit/LineEditing.h"
+#include "prefs/Password.h"
+#include "prefs/ScreenPrefs.h"
+#include "search/Criteria.h"
+#include "search/Replace.h"
+#include "search/Selection.h"
+#include "search/StringSearch.h"
+#include "structure/FieldListEditor.h"
+#include "structure/Restructure.h"
+#include "trash/Trash.h"
+#include "view/Keyboard.h"
+#include "view/Views.h"
 
 namespace zemal {
 

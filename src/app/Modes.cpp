@@ -1,9 +1,12 @@
 #include "app/Modes.h"
 
+#include "app/BaseListOps.h"
 #include "app/Captions.h"
+#include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Text.h"
 #include "store/BaseNames.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -4,6 +4,7 @@
 
 #include "app/Captions.h"
 #include "app/ConfigTable.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "prefs/DialogOpen.h"
 

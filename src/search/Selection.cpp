@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/KeyHelp.h"
 #include "app/Window.h"
+#include "trash/Trash.h"
 #include "view/ShownIndexText.h"
 #include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -2,6 +2,7 @@
 // that follow (or precede) it in index order, each rendered as the card view shows it.
 #include <optional>
 
+#include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Files.h"
@@ -10,6 +11,7 @@
 #include "store/CardCheck.h"
 #include "store/CardText.h"
 #include "view/CardLines.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/BaseListOps.h"
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Paths.h"

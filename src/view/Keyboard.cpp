@@ -1,8 +1,14 @@
 // The two key events of the text area: the character event and the key release.
 #include "view/Keyboard.h"
 
+#include "app/Modes.h"
+#include "app/SaveOps.h"
 #include "app/Window.h"
 #include "core/Text.h"
+#include "edit/LineEditing.h"
+#include "search/Selection.h"
+#include "trash/Trash.h"
+#include "view/Views.h"
 
 namespace zemal {
 

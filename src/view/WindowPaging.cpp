@@ -4,6 +4,7 @@
 #include "app/Window.h"
 #include "view/Keyboard.h"
 #include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal {
 

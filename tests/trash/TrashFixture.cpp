@@ -4,6 +4,7 @@
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
 #include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 

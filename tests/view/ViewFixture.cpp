@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/Modes.h"
 #include "core/Text.h"
 #include "index/IndexBuilder.h"
 #include "store/BaseNames.h"
