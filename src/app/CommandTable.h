@@ -1,0 +1,42 @@
+// The menu commands that the window carries out, by control name, and the refusals checked before
+// any of them runs. The window core and each subsystem add their own (app/Subsystems.cpp calls
+// every registration once); the dispatch of a menu event knows none of them by name.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace zemal {
+
+class Window;
+
+class CommandTable {
+  public:
+    // `index`: the item of a control array (mnuOuvrirSousMenu 1..15), else 0.
+    using Run = void (*)(Window& w, int index);
+
+    // A name is added once; a second command of the same name is a fault of the program.
+    void add(std::string_view name, Run run);
+    // Null when no command of that name was added.
+    Run find(std::string_view name) const;
+
+    // A check made before every command, while a dialog that the command would disturb is open;
+    // true when the command must not run now (the check says why on the message line).
+    using Refusal = bool (*)(Window& w, std::string_view name);
+    // The checks are made in the order they were added, and the first refusal stops there.
+    void addRefusal(Refusal refusal);
+    bool refuses(Window& w, std::string_view name) const;
+
+  private:
+    struct Entry {
+        std::string_view name;
+        Run run;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Refusal> refusals_;
+};
+
+// Every command of the window, registered on first use.
+const CommandTable& commandTable();
+
+}  // namespace zemal
