@@ -55,8 +55,6 @@ struct DialogFlags {
     bool modeChampsIndex = false;
     bool modePermutation = false;
     bool modeFusion = false;
-    bool modeCouleurTexte = false;
-    bool modeCouleurFond = false;
     bool envelopeParameters = false;
     bool envelopeHeader = false;
     bool envelopeLineChoice = false;

@@ -29,6 +29,14 @@ bool CommandTable::refuses(Window& w, std::string_view name) const {
     return false;
 }
 
+void CommandTable::addDialogReset(Reset reset) {
+    resets_.push_back(reset);
+}
+
+void CommandTable::resetDialogs(Window& w) const {
+    for (Reset reset : resets_) reset(w);
+}
+
 const CommandTable& commandTable() {
     static const CommandTable table = [] {
         CommandTable t;

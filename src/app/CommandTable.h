@@ -1,6 +1,7 @@
-// The menu commands that the window carries out, by control name, and the refusals checked before
-// any of them runs. The window core and each subsystem add their own (app/Subsystems.cpp calls
-// every registration once); the dispatch of a menu event knows none of them by name.
+// The menu commands that the window carries out, by control name, the refusals checked before any
+// of them runs, and what each subsystem forgets of its dialogs when the index is shown again. The
+// window core and each subsystem add their own (app/Subsystems.cpp calls every registration once);
+// the dispatch of a menu event knows none of them by name.
 #pragma once
 
 #include <string_view>
@@ -27,6 +28,12 @@ class CommandTable {
     void addRefusal(Refusal refusal);
     bool refuses(Window& w, std::string_view name) const;
 
+    // A subsystem's dialog flags live in its own object: showing the index again (LitIndex)
+    // closes its dialogs through the reset it added here.
+    using Reset = void (*)(Window& w);
+    void addDialogReset(Reset reset);
+    void resetDialogs(Window& w) const;
+
   private:
     struct Entry {
         std::string_view name;
@@ -34,6 +41,7 @@ class CommandTable {
     };
     std::vector<Entry> entries_;
     std::vector<Refusal> refusals_;
+    std::vector<Reset> resets_;
 };
 
 // Every command of the window, registered on first use.

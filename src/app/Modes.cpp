@@ -2,6 +2,7 @@
 
 #include "app/BaseListOps.h"
 #include "app/Captions.h"
+#include "app/CommandTable.h"
 #include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Text.h"
@@ -56,6 +57,7 @@ void Modes::clearDialogFlags() {
     kept.consultationLiee = f.consultationLiee;
     kept.trashViewActive = f.trashViewActive;
     f = kept;
+    commandTable().resetDialogs(w_);
 }
 
 void Modes::showTextArea() {

@@ -6,8 +6,9 @@ namespace zemal {
 
 class CommandTable;
 
-// The menu commands of the window core and of every subsystem. The refusals are checked in the
-// order of registration: the field list's (window core), then the password's and the screen's.
+// The menu commands of the window core and of every subsystem, with their refusals and dialog
+// resets. The refusals are checked in the order of registration: the field list's (window core),
+// then the password's and the screen's.
 void registerSubsystemCommands(CommandTable& table);
 
 // Each folder's own menu commands, defined in that folder.

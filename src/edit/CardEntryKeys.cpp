@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "app/Modes.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "edit/CardEntry.h"
 #include "edit/LineEditing.h"
 #include "store/FieldTypes.h"
-#include "view/TextArea.h"
 
 namespace zemal {
 

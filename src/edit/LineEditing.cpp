@@ -5,9 +5,9 @@
 
 #include "app/KeyHelp.h"
 #include "app/MenuTable.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "edit/CardEntry.h"
-#include "view/TextArea.h"
 #include "view/Views.h"
 
 namespace zemal {

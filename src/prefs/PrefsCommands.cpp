@@ -11,6 +11,7 @@ namespace zemal {
 void registerPrefsCommands(CommandTable& table) {
     table.addRefusal([](Window& w, std::string_view name) { return w.password.refusesMenu(name); });
     table.addRefusal([](Window& w, std::string_view name) { return w.screen.refusesMenu(name); });
+    table.addDialogReset([](Window& w) { w.screen.closeColourChoice(); });
     table.add("mnuCreationPasse", [](Window& w, int) { w.password.mnuCreationPasse(); });
     table.add("mnuModifPasse", [](Window& w, int) { w.password.mnuModifPasse(); });
     table.add("mnuSuppressionPasse", [](Window& w, int) { w.password.mnuSuppressionPasse(); });

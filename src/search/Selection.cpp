@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/KeyHelp.h"
+#include "app/ShownIndexText.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "trash/Trash.h"
-#include "view/ShownIndexText.h"
-#include "view/TextArea.h"
 #include "view/Views.h"
 
 namespace zemal {

@@ -2,6 +2,7 @@
 // that follow (or precede) it in index order, each rendered as the card view shows it.
 #include <optional>
 
+#include "app/CardLines.h"
 #include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Clock.h"
@@ -10,7 +11,6 @@
 #include "search/StringSearchNeedle.h"
 #include "store/CardCheck.h"
 #include "store/CardText.h"
-#include "view/CardLines.h"
 #include "view/Views.h"
 
 namespace zemal {

@@ -12,6 +12,7 @@
 #include "core/Paths.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "prefs/ScreenPrefs.h"
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"
 #include "store/FieldTypes.h"
@@ -308,7 +309,7 @@ void FieldListEditor::QuitterDialogue() {
     const bool editing = f.modeListeChamps;
     const bool created = creationBase_;
     f.choixChampRemplacement = f.choixBaseCopie = false;
-    f.modeCouleurTexte = f.modeCouleurFond = false;
+    w_.screen.closeColourChoice();
     f.modeListeChamps = f.modeRenommerChamp = f.choixTypeChamp = f.choixChampLie = false;
     creationBase_ = false;
     c.liste.visible = false;

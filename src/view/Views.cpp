@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Captions.h"
+#include "app/CardLines.h"
 #include "app/IndexOps.h"
 #include "app/KeyHelp.h"
 #include "app/Modes.h"
@@ -14,7 +15,6 @@
 #include "store/CardText.h"
 #include "store/ProtectionLine.h"
 #include "trash/Trash.h"
-#include "view/CardLines.h"
 
 namespace zemal {
 
