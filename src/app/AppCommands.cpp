@@ -1,12 +1,17 @@
-// The menu commands of the window core: bases, saving, options, key help, quitting.
+// The menu commands and the command-button rules of the window core: bases, saving, options, key
+// help, quitting.
 #include "app/Subsystems.h"
 
+#include <string>
+
 #include "app/BaseListOps.h"
+#include "app/Captions.h"
 #include "app/CommandTable.h"
 #include "app/FieldListGuard.h"
 #include "app/IndexOps.h"
 #include "app/KeyHelp.h"
 #include "app/Lifecycle.h"
+#include "app/Modes.h"
 #include "app/SaveOps.h"
 #include "app/SpeechOption.h"
 #include "app/Window.h"
@@ -35,6 +40,18 @@ void registerAppCommands(CommandTable& table) {
     table.add("mnuLectureVocale", [](Window& w, int) { mnuLectureVocale(w); });
     table.add("mnuReIndexation", [](Window& w, int) { w.indexOps.mnuReIndexation(); });
     table.add("mnuAideTouche", [](Window& w, int) { w.keyHelp.mnuAideTouche(); });
+    table.addButton(
+        Ctl::CmdFiche, 30,
+        [](Window&, const std::string& shown) { return shown == caption::Index; },
+        [](Window& w) { w.modes.LitIndex(); });
+    table.addButton(
+        Ctl::CmdDivers, 30,
+        [](Window&, const std::string& shown) { return shown == caption::Index; },
+        [](Window& w) { w.modes.LitIndex(); });
+    table.addButton(
+        Ctl::CmdQuitter, 80,
+        [](Window&, const std::string& shown) { return shown == caption::Quitter; },
+        [](Window& w) { w.life.QuitProgram(); });
 }
 
 }  // namespace zemal

@@ -1,11 +1,32 @@
 #include "app/CommandTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "app/Subsystems.h"
+#include "app/Window.h"
 
 namespace zemal {
+
+namespace {
+
+std::string buttonCaption(Controls& c, Ctl button) {
+    switch (button) {
+        case Ctl::CmdFiche:
+            return c.cmdFiche.caption;
+        case Ctl::CmdDivers:
+            return c.cmdDivers.caption;
+        case Ctl::CmdSecondaire:
+            return c.cmdSecondaire.caption;
+        case Ctl::CmdQuitter:
+            return c.cmdQuitter.caption;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 void CommandTable::add(std::string_view name, Run run) {
     if (find(name) != nullptr)
@@ -27,6 +48,26 @@ bool CommandTable::refuses(Window& w, std::string_view name) const {
     for (Refusal refusal : refusals_)
         if (refusal(w, name)) return true;
     return false;
+}
+
+void CommandTable::addButton(Ctl button, int rank, Applies applies, Act act) {
+    const auto place = std::find_if(buttons_.begin(), buttons_.end(),
+                                    [&](const ButtonRule& r) { return r.rank >= rank; });
+    for (auto it = place; it != buttons_.end() && it->rank == rank; ++it)
+        if (it->button == button)
+            throw std::logic_error(std::string("button rank given twice: ") + ctlName(button) +
+                                   " " + std::to_string(rank));
+    buttons_.insert(place, {button, rank, applies, act});
+}
+
+void CommandTable::click(Window& w, Ctl button) const {
+    // The caption as it was clicked: the rule that acts may change it.
+    const std::string shown = buttonCaption(w.controls(), button);
+    for (const ButtonRule& rule : buttons_) {
+        if (rule.button != button || !rule.applies(w, shown)) continue;
+        rule.act(w);
+        return;
+    }
 }
 
 void CommandTable::addDialogReset(Reset reset) {

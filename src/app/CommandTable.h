@@ -1,15 +1,18 @@
 // The menu commands that the window carries out, by control name, the refusals checked before any
-// of them runs, and what each subsystem forgets of its dialogs when the index is shown again. The
+// of them runs, what the command buttons do under each caption, and what each subsystem forgets
+// of its dialogs when the index is shown again. The
 // window core and each subsystem add their own (app/Subsystems.cpp calls every registration once);
 // the dispatch of a menu event knows none of them by name.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zemal {
 
 class Window;
+enum class Ctl;
 
 class CommandTable {
   public:
@@ -28,6 +31,15 @@ class CommandTable {
     void addRefusal(Refusal refusal);
     bool refuses(Window& w, std::string_view name) const;
 
+    // What a command button does. The rules of a button are tried by rank, lowest first; the
+    // first that applies to the caption it shows (and to the state of the window) acts, and no
+    // other. Ranks are unique per button: they keep the order in which the window has always
+    // asked, whichever subsystem added the rule.
+    using Applies = bool (*)(Window& w, const std::string& shown);
+    using Act = void (*)(Window& w);
+    void addButton(Ctl button, int rank, Applies applies, Act act);
+    void click(Window& w, Ctl button) const;
+
     // A subsystem's dialog flags live in its own object: showing the index again (LitIndex)
     // closes its dialogs through the reset it added here.
     using Reset = void (*)(Window& w);
@@ -42,6 +54,13 @@ class CommandTable {
     std::vector<Entry> entries_;
     std::vector<Refusal> refusals_;
     std::vector<Reset> resets_;
+    struct ButtonRule {
+        Ctl button;
+        int rank;
+        Applies applies;
+        Act act;
+    };
+    std::vector<ButtonRule> buttons_;  // by rank
 };
 
 // Every command of the window, registered on first use.

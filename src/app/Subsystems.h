@@ -6,12 +6,12 @@ namespace zemal {
 
 class CommandTable;
 
-// The menu commands of the window core and of every subsystem, with their refusals and dialog
-// resets. The refusals are checked in the order of registration: the field list's (window core),
-// then the password's and the screen's.
+// The menu commands of the window core and of every subsystem, with their refusals, command-button
+// rules and dialog resets. The refusals are checked in the order of registration: the field list's
+// (window core), then the password's and the screen's.
 void registerSubsystemCommands(CommandTable& table);
 
-// Each folder's own menu commands, defined in that folder.
+// Each folder's own commands, defined in that folder.
 void registerAppCommands(CommandTable& table);
 void registerEditCommands(CommandTable& table);
 void registerViewCommands(CommandTable& table);

@@ -116,5 +116,42 @@ TEST_F(WindowTest, RefusalsAreAskedInOrderUntilOneRefuses) {
     EXPECT_EQ(table.find("mnuAutre"), nullptr);
 }
 
+std::vector<int> acted;
+
+TEST_F(WindowTest, AButtonTakesTheFirstRuleByRankThatApplies) {
+    writeConfig({writeBase("a", {"un"})});
+    start();
+    CommandTable table;
+    // Added out of order, from different places: the rank decides.
+    table.addButton(
+        Ctl::CmdFiche, 30, [](Window&, const std::string&) { return true; },
+        [](Window&) { acted.push_back(30); });
+    table.addButton(
+        Ctl::CmdFiche, 10, [](Window&, const std::string& shown) { return shown == "Autre"; },
+        [](Window&) { acted.push_back(10); });
+    table.addButton(
+        Ctl::CmdFiche, 20, [](Window&, const std::string& shown) { return shown == "O&K"; },
+        [](Window& w) {
+            acted.push_back(20);
+            w.controls().cmdFiche.caption = "Autre";
+        });
+    table.addButton(
+        Ctl::CmdDivers, 20, [](Window&, const std::string&) { return true; },
+        [](Window&) { acted.push_back(-20); });
+    EXPECT_THROW(
+        table.addButton(
+            Ctl::CmdFiche, 20, [](Window&, const std::string&) { return true; }, [](Window&) {}),
+        std::logic_error);
+
+    acted.clear();
+    w().controls().cmdFiche.caption = "O&K";
+    table.click(w(), Ctl::CmdFiche);
+    EXPECT_EQ(acted, (std::vector<int>{20}));  // one rule acts, though it changed the caption
+    table.click(w(), Ctl::CmdFiche);
+    table.click(w(), Ctl::CmdDivers);
+    table.click(w(), Ctl::CmdQuitter);
+    EXPECT_EQ(acted, (std::vector<int>{20, 10, -20}));
+}
+
 }  // namespace
 }  // namespace zemal::test
