@@ -1,5 +1,5 @@
-// The menu commands and the command-button rules of the window core: bases, saving, options, key
-// help, quitting.
+// The menu commands, command-button rules and text-area keys of the window core: bases, saving,
+// options, key help, quitting.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -52,6 +52,9 @@ void registerAppCommands(CommandTable& table) {
         Ctl::CmdQuitter, 80,
         [](Window&, const std::string& shown) { return shown == caption::Quitter; },
         [](Window& w) { w.life.QuitProgram(); });
+    table.addTextKey('S', [](Window& w, int modifiers) {
+        if ((modifiers & kCtrl) != 0 && (modifiers & kShift) != 0) w.saving.mnuEnregistrerSous();
+    });
 }
 
 }  // namespace zemal

@@ -70,6 +70,15 @@ void CommandTable::click(Window& w, Ctl button) const {
     }
 }
 
+void CommandTable::addTextKey(int keyCode, KeyAct act) {
+    textKeys_.push_back({keyCode, act});
+}
+
+void CommandTable::textKey(Window& w, int keyCode, int modifiers) const {
+    for (const TextKey& k : textKeys_)
+        if (k.keyCode == keyCode) k.act(w, modifiers);
+}
+
 void CommandTable::addDialogReset(Reset reset) {
     resets_.push_back(reset);
 }

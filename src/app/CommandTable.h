@@ -1,8 +1,8 @@
 // The menu commands that the window carries out, by control name, the refusals checked before any
-// of them runs, what the command buttons do under each caption, and what each subsystem forgets
-// of its dialogs when the index is shown again. The
-// window core and each subsystem add their own (app/Subsystems.cpp calls every registration once);
-// the dispatch of a menu event knows none of them by name.
+// of them runs, what the command buttons do under each caption, the keys of the text area that act
+// for a subsystem, and what each subsystem forgets of its dialogs when the index is shown again.
+// The window core and each subsystem add their own (app/Subsystems.cpp calls every registration
+// once); the dispatch of a menu event knows none of them by name.
 #pragma once
 
 #include <string>
@@ -40,6 +40,12 @@ class CommandTable {
     void addButton(Ctl button, int rank, Applies applies, Act act);
     void click(Window& w, Ctl button) const;
 
+    // A key released in the text area that acts for a subsystem (Delete puts the card in the
+    // trash): the acts of a key run in the order added, before the view's own handling of it.
+    using KeyAct = void (*)(Window& w, int modifiers);
+    void addTextKey(int keyCode, KeyAct act);
+    void textKey(Window& w, int keyCode, int modifiers) const;
+
     // A subsystem's dialog flags live in its own object: showing the index again (LitIndex)
     // closes its dialogs through the reset it added here.
     using Reset = void (*)(Window& w);
@@ -61,6 +67,11 @@ class CommandTable {
         Act act;
     };
     std::vector<ButtonRule> buttons_;  // by rank
+    struct TextKey {
+        int keyCode;
+        KeyAct act;
+    };
+    std::vector<TextKey> textKeys_;
 };
 
 // Every command of the window, registered on first use.

@@ -1,4 +1,4 @@
-// The menu commands and the command-button rules of card entry and line editing.
+// The menu commands, command-button rules and text-area keys of card entry and line editing.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -78,6 +78,10 @@ void registerEditCommands(CommandTable& table) {
             w.cardEntry.abandon();
             w.controls().focus = "txt";
         });
+    table.addTextKey(key::F10, [](Window& w, int modifiers) {
+        if ((modifiers & kShift) != 0) w.lineEditing.Popup();
+    });
+    table.addTextKey(key::Apps, [](Window& w, int) { w.lineEditing.Popup(); });
 }
 
 }  // namespace zemal

@@ -1,5 +1,5 @@
-// The menu commands and the command-button rules of selection, string search and replacement,
-// criteria.
+// The menu commands, command-button rules and text-area keys of selection, string search and
+// replacement, criteria.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -98,6 +98,16 @@ void registerSearchCommands(CommandTable& table) {
             if (!w.criteria.cancel()) w.modes.LitIndex();
             w.controls().focus = "txt";
         });
+    // Shift with an arrow marks the line it leaves; Ctrl with the space bar unmarks it.
+    table.addTextKey(key::Up, [](Window& w, int modifiers) {
+        if ((modifiers & kShift) != 0 && w.viewState.viewMode != 2) w.selection.MnuSelection();
+    });
+    table.addTextKey(key::Down, [](Window& w, int modifiers) {
+        if ((modifiers & kShift) != 0 && w.viewState.viewMode == 1) w.selection.MnuSelection();
+    });
+    table.addTextKey(key::Space, [](Window& w, int modifiers) {
+        if ((modifiers & kCtrl) != 0) w.selection.MnuDeSelection();
+    });
 }
 
 }  // namespace zemal

@@ -1,4 +1,4 @@
-// The menu commands and the command-button rules of deleting cards and the trash.
+// The menu commands, command-button rules and text-area keys of deleting cards and the trash.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -46,6 +46,12 @@ void registerTrashCommands(CommandTable& table) {
             w.trash.closePanel();
             w.controls().focus = "txt";
         });
+    table.addTextKey(key::Delete, [](Window& w, int modifiers) {
+        if ((modifiers & kShift) != 0)
+            w.trash.EffaceFicheDefinitif();
+        else
+            w.trash.EffaceFiche();
+    });
 }
 
 }  // namespace zemal
