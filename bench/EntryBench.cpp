@@ -19,6 +19,8 @@
 
 #include "BenchBase.h"
 #include "BenchSupport.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 
 namespace {

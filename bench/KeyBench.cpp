@@ -20,9 +20,11 @@
 
 #include "BenchBase.h"
 #include "BenchSupport.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "core/Text.h"
-#include "view/TextArea.h"
 
 namespace {
 

@@ -22,6 +22,8 @@
 
 #include "BenchBase.h"
 #include "BenchSupport.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "store/BaseNames.h"

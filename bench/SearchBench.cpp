@@ -21,8 +21,11 @@
 
 #include "BenchBase.h"
 #include "BenchSupport.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Text.h"
+#include "search/StringSearch.h"
 
 namespace {
 

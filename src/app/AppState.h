@@ -33,7 +33,9 @@ struct SlotState {
     BaseStamp baseStamp;
 };
 
-// Flags of the dialogs and views; each true while its dialog or view is open.
+// Flags of the dialogs and views that several subsystems ask about; each true while its dialog or
+// view is open. A dialog that only its own subsystem asks about keeps its flag in that subsystem's
+// object, and showing the index again closes it through the reset the subsystem registered.
 struct DialogFlags {
     bool creationOpen = false;
     bool modificationOpen = false;
@@ -55,11 +57,6 @@ struct DialogFlags {
     bool modeChampsIndex = false;
     bool modePermutation = false;
     bool modeFusion = false;
-    bool modeCouleurTexte = false;
-    bool modeCouleurFond = false;
-    bool envelopeParameters = false;
-    bool envelopeHeader = false;
-    bool envelopeLineChoice = false;
     bool textShown = false;  // a help, about or preview text fills the text area
 };
 

@@ -3,10 +3,15 @@
 #include <utility>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/MenuTable.h"
+#include "app/Modes.h"
+#include "app/SaveOps.h"
 #include "app/Window.h"
 #include "core/Text.h"
 #include "store/BaseNames.h"
+#include "structure/FieldListEditor.h"
 
 namespace zemal {
 

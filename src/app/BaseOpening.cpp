@@ -1,17 +1,21 @@
 // Opening bases into slots: at launch, from the file dialog, from the recently used entries, and
 // the new untitled base.
 #include "app/BaseListOps.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/Modes.h"
 #include "app/SessionRecovery.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Paths.h"
 #include "core/Text.h"
+#include "prefs/Password.h"
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
 #include "store/StampFile.h"
+#include "structure/FieldListEditor.h"
 
 namespace zemal {
 

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "app/Window.h"
+#include "structure/FieldListEditor.h"
+#include "structure/Restructure.h"
 
 namespace zemal {
 

@@ -13,6 +13,8 @@
 #include "index/StoredIndex.h"
 #include "store/BaseNames.h"
 #include "store/CardCheck.h"
+#include "trash/Trash.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -1,5 +1,7 @@
 #include "app/KeyHelp.h"
 
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "store/BaseNames.h"
 

@@ -1,6 +1,9 @@
 #include "app/Lifecycle.h"
 
+#include "app/BaseListOps.h"
 #include "app/CommandLine.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/MenuTable.h"
 #include "app/SessionRecovery.h"
 #include "app/SpeechOption.h"
@@ -10,6 +13,7 @@
 #include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/Text.h"
+#include "structure/FieldListEditor.h"
 
 namespace zemal {
 

@@ -1,9 +1,13 @@
 #include "app/Modes.h"
 
+#include "app/BaseListOps.h"
 #include "app/Captions.h"
+#include "app/CommandTable.h"
+#include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Text.h"
 #include "store/BaseNames.h"
+#include "view/Views.h"
 
 namespace zemal {
 
@@ -53,6 +57,7 @@ void Modes::clearDialogFlags() {
     kept.consultationLiee = f.consultationLiee;
     kept.trashViewActive = f.trashViewActive;
     f = kept;
+    commandTable().resetDialogs(w_);
 }
 
 void Modes::showTextArea() {

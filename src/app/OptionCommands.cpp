@@ -1,10 +1,14 @@
 // The option commands of the menus whose only effect is a configuration value, and the pop-up
 // menu.
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/Lifecycle.h"
 #include "app/MenuTable.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Paths.h"
+#include "trash/Trash.h"
+#include "view/Views.h"
 
 namespace zemal {
 

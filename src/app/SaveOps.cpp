@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "app/BaseListOps.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/FileLock.h"
@@ -17,6 +20,7 @@
 #include "store/FileReplacement.h"
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
+#include "view/Views.h"
 
 namespace zemal {
 

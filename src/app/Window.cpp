@@ -3,8 +3,27 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/BaseListOps.h"
 #include "app/FieldListGuard.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
+#include "app/Lifecycle.h"
+#include "app/Modes.h"
+#include "app/SaveOps.h"
 #include "core/ZemalError.h"
+#include "edit/CardEntry.h"
+#include "edit/LineEditing.h"
+#include "prefs/Password.h"
+#include "prefs/ScreenPrefs.h"
+#include "search/Criteria.h"
+#include "search/Replace.h"
+#include "search/Selection.h"
+#include "search/StringSearch.h"
+#include "structure/FieldListEditor.h"
+#include "structure/Restructure.h"
+#include "trash/Trash.h"
+#include "view/Keyboard.h"
+#include "view/Views.h"
 
 namespace zemal {
 
@@ -38,28 +57,78 @@ Ctl ctlFromName(const std::string& name) {
     return Ctl::None;
 }
 
+struct Window::Parts {
+    explicit Parts(Window& w)
+        : life(w),
+          bases(w),
+          modes(w),
+          keyHelp(w),
+          indexOps(w),
+          view(w),
+          keys(w),
+          cardEntry(w),
+          lineEditing(w),
+          trash(w),
+          selection(w),
+          saving(w),
+          search(w),
+          replace(w),
+          fieldList(w),
+          criteria(w),
+          restructure(w),
+          password(w),
+          screen(w) {}
+
+    Lifecycle life;
+    BaseListOps bases;
+    Modes modes;
+    KeyHelp keyHelp;
+    IndexOps indexOps;
+    Views view;
+    Keyboard keys;
+    CardEntry cardEntry;
+    LineEditing lineEditing;
+    Trash trash;
+    Selection selection;
+    SaveOps saving;
+    StringSearch search;
+    Replace replace;
+    FieldListEditor fieldList;
+    Criteria criteria;
+    Restructure restructure;
+    Password password;
+    ScreenPrefs screen;
+};
+
 Window::Window(Platform& platform, std::string programFolder)
-    : life(*this),
-      bases(*this),
-      modes(*this),
-      keyHelp(*this),
-      indexOps(*this),
-      view(*this),
-      keys(*this),
-      cardEntry(*this),
-      lineEditing(*this),
-      trash(*this),
-      selection(*this),
-      saving(*this),
-      search(*this),
-      replace(*this),
-      fieldList(*this),
-      criteria(*this),
-      restructure(*this),
-      password(*this),
-      screen(*this),
+    : parts_(std::make_unique<Parts>(*this)),
+      life(parts_->life),
+      bases(parts_->bases),
+      modes(parts_->modes),
+      keyHelp(parts_->keyHelp),
+      indexOps(parts_->indexOps),
+      view(parts_->view),
+      keys(parts_->keys),
+      cardEntry(parts_->cardEntry),
+      lineEditing(parts_->lineEditing),
+      trash(parts_->trash),
+      selection(parts_->selection),
+      saving(parts_->saving),
+      search(parts_->search),
+      replace(parts_->replace),
+      fieldList(parts_->fieldList),
+      criteria(parts_->criteria),
+      restructure(parts_->restructure),
+      password(parts_->password),
+      screen(parts_->screen),
       platform_(platform) {
     state.programFolder = std::move(programFolder);
+}
+
+Window::~Window() = default;
+
+void Window::ShowMessage(const std::string& text) {
+    modes.ShowMessage(text);
 }
 
 Window::ProcScope::ProcScope(Window& w, const char* name)

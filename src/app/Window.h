@@ -5,37 +5,51 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppState.h"
-#include "app/BaseListOps.h"
 #include "app/Controls.h"
-#include "app/IndexOps.h"
-#include "app/KeyHelp.h"
-#include "app/Lifecycle.h"
-#include "app/Modes.h"
 #include "app/Platform.h"
-#include "app/SaveOps.h"
-#include "edit/CardEntry.h"
-#include "edit/LineEditing.h"
-#include "prefs/Password.h"
-#include "prefs/ScreenPrefs.h"
-#include "search/Replace.h"
-#include "search/StringSearch.h"
-#include "structure/FieldListEditor.h"
-#include "search/Criteria.h"
-#include "search/Selection.h"
-#include "structure/Restructure.h"
-#include "trash/Trash.h"
-#include "view/Keyboard.h"
 #include "view/ViewState.h"
-#include "view/Views.h"
 
 namespace zemal {
 
+// The procedure objects, one per subsystem. Each .cpp that calls one includes its header.
+class BaseListOps;
+class CardEntry;
+class Criteria;
+class FieldListEditor;
+class IndexOps;
+class KeyHelp;
+class Keyboard;
+class Lifecycle;
+class LineEditing;
+class Modes;
+class Password;
+class Replace;
+class Restructure;
+class SaveOps;
+class ScreenPrefs;
+class Selection;
+class StringSearch;
+class Trash;
+class Views;
+
 // The controls that receive events.
-enum class Ctl { None, Txt, TxtDial, TxtPasse, Liste, ListeRec, CmdFiche, CmdDivers, CmdSecondaire, CmdQuitter };
+enum class Ctl {
+    None,
+    Txt,
+    TxtDial,
+    TxtPasse,
+    Liste,
+    ListeRec,
+    CmdFiche,
+    CmdDivers,
+    CmdSecondaire,
+    CmdQuitter
+};
 
 // Key codes, as the platform's virtual keys.
 namespace key {
@@ -50,8 +64,11 @@ const char* ctlName(Ctl c);
 Ctl ctlFromName(const std::string& name);
 
 class Window {
-public:
+  public:
     Window(Platform& platform, std::string programFolder);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     // Start-up with the command-line text (runs Startup).
     void start(const std::string& commandLine);
@@ -91,29 +108,36 @@ public:
     ViewState viewState;
     EntryState entry;
 
+  private:
+    // The procedure objects, owned here and defined in Window.cpp, so that a change to one
+    // subsystem's header rebuilds the files that call it and not every file that sees the window.
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+
+  public:
     // Procedures, by subsystem.
-    Lifecycle life;
-    BaseListOps bases;
-    Modes modes;
-    KeyHelp keyHelp;
-    IndexOps indexOps;
-    Views view;
-    Keyboard keys;
-    CardEntry cardEntry;
-    LineEditing lineEditing;
-    Trash trash;
-    Selection selection;
-    SaveOps saving;
-    StringSearch search;
-    Replace replace;
-    FieldListEditor fieldList;
-    Criteria criteria;
-    Restructure restructure;
-    Password password;
-    ScreenPrefs screen;
+    Lifecycle& life;
+    BaseListOps& bases;
+    Modes& modes;
+    KeyHelp& keyHelp;
+    IndexOps& indexOps;
+    Views& view;
+    Keyboard& keys;
+    CardEntry& cardEntry;
+    LineEditing& lineEditing;
+    Trash& trash;
+    Selection& selection;
+    SaveOps& saving;
+    StringSearch& search;
+    Replace& replace;
+    FieldListEditor& fieldList;
+    Criteria& criteria;
+    Restructure& restructure;
+    Password& password;
+    ScreenPrefs& screen;
 
     // Shortcut used everywhere.
-    void ShowMessage(const std::string& text) { modes.ShowMessage(text); }
+    void ShowMessage(const std::string& text);
 
     // Error exit: shows number + description + " sur " + procedure, then ends the program.
     void errorExit(int number, const std::string& description, const std::string& procedure);
@@ -121,19 +145,19 @@ public:
     // Names of the procedures running, innermost last; the innermost one at the time an error
     // was thrown names the error.
     class ProcScope {
-    public:
+      public:
         ProcScope(Window& w, const char* name);
         ~ProcScope();
         ProcScope(const ProcScope&) = delete;
         ProcScope& operator=(const ProcScope&) = delete;
 
-    private:
+      private:
         Window& w_;
         const char* name_;
         int uncaught_;
     };
 
-private:
+  private:
     template <class F>
     void guard(const char* eventName, F&& body);
     // guard() for event methods defined outside Window.cpp.

@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "app/Captions.h"
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "store/BaseNames.h"
 #include "store/FieldTypes.h"
-#include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal {
 

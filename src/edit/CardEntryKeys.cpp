@@ -1,10 +1,12 @@
 // The keyboard of the dialog box txtDial and the clean-up of its text.
 #include <algorithm>
 
+#include "app/Modes.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "edit/CardEntry.h"
+#include "edit/LineEditing.h"
 #include "store/FieldTypes.h"
-#include "view/TextArea.h"
 
 namespace zemal {
 

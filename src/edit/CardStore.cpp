@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/ZemalError.h"
 #include "edit/CardEntry.h"
 #include "edit/CardFieldLines.h"
 #include "edit/CardWriter.h"
 #include "store/BaseNames.h"
+#include "view/Views.h"
 
 namespace zemal {
 

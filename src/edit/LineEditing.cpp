@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/KeyHelp.h"
 #include "app/MenuTable.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
-#include "view/TextArea.h"
+#include "edit/CardEntry.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/BaseListOps.h"
 #include "app/BusyPointer.h"
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "prefs/DialogOpen.h"
 #include "store/BaseNames.h"
 #include "store/ProtectionLine.h"
+#include "structure/FieldListEditor.h"
 
 namespace zemal {
 

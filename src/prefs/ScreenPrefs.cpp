@@ -4,6 +4,7 @@
 
 #include "app/Captions.h"
 #include "app/ConfigTable.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "prefs/DialogOpen.h"
 
@@ -44,8 +45,7 @@ int colourNumberAt(int line) {
 }
 
 bool ScreenPrefs::colourChoiceOpen() const {
-    const DialogFlags& f = w_.state.flags;
-    return f.modeCouleurTexte || f.modeCouleurFond;
+    return step_ != Step::None;
 }
 
 void ScreenPrefs::showColourList(const char* title) {
@@ -64,7 +64,7 @@ void ScreenPrefs::mnuCouleurEcran() {
         w_.platform().beep();
         return;
     }
-    w_.state.flags.modeCouleurTexte = true;
+    step_ = Step::Text;
     c.cmdFiche = {caption::OK, true};
     c.cmdDivers.visible = false;
     c.cmdSecondaire.visible = false;
@@ -76,18 +76,16 @@ void ScreenPrefs::mnuCouleurEcran() {
 // The title line chooses nothing: the list stays until a colour is chosen or the choice is
 // cancelled.
 void ScreenPrefs::validateColour() {
-    DialogFlags& f = w_.state.flags;
     const int chosen = colourNumberAt(w_.controls().liste.current);
     if (chosen < 0) return;
-    if (f.modeCouleurTexte) {
-        f.modeCouleurTexte = false;
-        f.modeCouleurFond = true;
+    if (step_ == Step::Text) {
+        step_ = Step::Background;
         couleurTexteChoisie_ = chosen;
         showColourList("Choisissez une couleur d'arri\xE8re plan");
         return;
     }
-    if (!f.modeCouleurFond) return;
-    f.modeCouleurFond = false;
+    if (step_ != Step::Background) return;
+    step_ = Step::None;
     Controls& c = w_.controls();
     c.liste.visible = false;
     if (couleurTexteChoisie_ != chosen) {

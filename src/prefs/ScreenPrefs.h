@@ -20,6 +20,8 @@ class ScreenPrefs {
 
     // The text or background colour is being chosen.
     bool colourChoiceOpen() const;
+    // Leaves the colour choice without choosing, as leaving any dialog does.
+    void closeColourChoice() { step_ = Step::None; }
     // The character event of Liste while a colour is chosen; true when the character was taken.
     bool onListeChar(char ch);
     // True when the menu command must wait while a colour is chosen; the message line then says
@@ -29,7 +31,11 @@ class ScreenPrefs {
   private:
     void showColourList(const char* title);
 
+    // The colour choice asks for the text colour, then for the background colour.
+    enum class Step { None, Text, Background };
+
     Window& w_;
+    Step step_ = Step::None;
     int couleurTexteChoisie_ = -1;
 };
 

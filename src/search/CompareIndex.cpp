@@ -4,9 +4,13 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "app/BaseListOps.h"
 #include "app/BusyPointer.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "search/Selection.h"
+#include "view/Views.h"
 
 namespace zemal {
 

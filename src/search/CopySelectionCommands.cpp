@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/ZemalError.h"
@@ -10,6 +13,7 @@
 #include "store/BaseNames.h"
 #include "store/CardNumbers.h"
 #include "store/IndexFiles.h"
+#include "view/Views.h"
 
 namespace zemal {
 

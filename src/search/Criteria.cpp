@@ -2,12 +2,16 @@
 #include "search/Criteria.h"
 
 #include "app/Captions.h"
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Text.h"
+#include "edit/CardEntry.h"
 #include "search/CriteriaCaptions.h"
 #include "search/CriteriaSearch.h"
 #include "store/FieldTypes.h"
+#include "view/Views.h"
 
 namespace zemal {
 

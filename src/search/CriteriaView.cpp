@@ -2,10 +2,13 @@
 #include <algorithm>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/Window.h"
 #include "search/Criteria.h"
 #include "store/BaseNames.h"
 #include "store/FieldTypes.h"
+#include "view/Views.h"
 
 namespace zemal {
 

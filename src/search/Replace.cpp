@@ -4,12 +4,18 @@
 #include <optional>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Text.h"
+#include "edit/CardEntry.h"
 #include "search/ReplaceRewrite.h"
+#include "search/StringSearch.h"
 #include "search/StringSearchNeedle.h"
 #include "store/BaseNames.h"
 #include "store/FieldTypes.h"
+#include "view/Views.h"
 
 namespace zemal {
 

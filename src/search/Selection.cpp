@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/KeyHelp.h"
+#include "app/ShownIndexText.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
-#include "view/ShownIndexText.h"
-#include "view/TextArea.h"
+#include "trash/Trash.h"
+#include "view/Views.h"
 
 namespace zemal {
 

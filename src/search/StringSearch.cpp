@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/KeyHelp.h"
 #include "app/Window.h"
 #include "core/Parallel.h"
 #include "core/Text.h"
 #include "search/StringSearchNeedle.h"
+#include "view/Views.h"
 
 namespace zemal {
 

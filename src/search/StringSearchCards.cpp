@@ -2,6 +2,8 @@
 // that follow (or precede) it in index order, each rendered as the card view shows it.
 #include <optional>
 
+#include "app/CardLines.h"
+#include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Files.h"
@@ -9,7 +11,7 @@
 #include "search/StringSearchNeedle.h"
 #include "store/CardCheck.h"
 #include "store/CardText.h"
-#include "view/CardLines.h"
+#include "view/Views.h"
 
 namespace zemal {
 

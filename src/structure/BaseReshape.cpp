@@ -4,6 +4,7 @@
 #include <future>
 #include <vector>
 
+#include "app/IndexOps.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Files.h"

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/BaseListOps.h"
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Paths.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "prefs/ScreenPrefs.h"
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"
 #include "store/FieldTypes.h"
@@ -305,7 +309,7 @@ void FieldListEditor::QuitterDialogue() {
     const bool editing = f.modeListeChamps;
     const bool created = creationBase_;
     f.choixChampRemplacement = f.choixBaseCopie = false;
-    f.modeCouleurTexte = f.modeCouleurFond = false;
+    w_.screen.closeColourChoice();
     f.modeListeChamps = f.modeRenommerChamp = f.choixTypeChamp = f.choixChampLie = false;
     creationBase_ = false;
     c.liste.visible = false;

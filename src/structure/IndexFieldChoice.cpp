@@ -1,5 +1,7 @@
 // The choice of the index fields: the ticked fields form the index key. The cards stay as they
 // are; only the definition and the index change.
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "structure/Restructure.h"
 

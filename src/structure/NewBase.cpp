@@ -1,5 +1,9 @@
 // NouveauFichier: a new untitled base, and the questions that decide what becomes of it.
+#include "app/BaseListOps.h"
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Lifecycle.h"
+#include "app/Modes.h"
 #include "app/SessionRecovery.h"
 #include "app/Window.h"
 #include "core/Files.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "store/BaseNames.h"
 #include "store/DefinitionFile.h"

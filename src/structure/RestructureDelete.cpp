@@ -2,6 +2,7 @@
 // cards lose its value.
 #include <algorithm>
 
+#include "app/IndexOps.h"
 #include "app/Window.h"
 #include "structure/Restructure.h"
 

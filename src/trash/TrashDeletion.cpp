@@ -1,11 +1,14 @@
 // Cards put in the trash, and cards deleted for good.
 #include <vector>
 
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
 #include "app/Window.h"
 #include "core/ZemalError.h"
 #include "store/BaseNames.h"
 #include "trash/LinkWarning.h"
 #include "trash/Trash.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/Paths.h"

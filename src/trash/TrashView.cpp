@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "app/Captions.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "store/BaseNames.h"
 #include "trash/Trash.h"
 #include "trash/TrashIndex.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -1,6 +1,8 @@
 // Card to card in the card view: first, last, previous and next card of the current view.
+#include "app/KeyHelp.h"
 #include "app/Window.h"
 #include "view/Keyboard.h"
+#include "view/Views.h"
 
 namespace zemal {
 

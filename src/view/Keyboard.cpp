@@ -1,8 +1,12 @@
 // The two key events of the text area: the character event and the key release.
 #include "view/Keyboard.h"
 
+#include "app/CommandTable.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Text.h"
+#include "search/Selection.h"
+#include "view/Views.h"
 
 namespace zemal {
 
@@ -91,23 +95,14 @@ void Keyboard::onTxtKeyUp(int keyCode, int modifiers) {
                             keyCode == key::PageDown;
     if ((lineOrPage && !cardView) || keyCode == key::Home || keyCode == key::End)
         v.typedPrefix.clear();
+    // The keys of the other subsystems first: marking with Shift comes before the move.
+    commandTable().textKey(w_, keyCode, modifiers);
     switch (keyCode) {
         case key::Up:
-            if (shift && !cardView) w_.selection.MnuSelection();
             onUp(cardView, ctrl, shift);
             break;
         case key::Down:
-            if (shift && v.viewMode == 1) w_.selection.MnuSelection();
             onDown(cardView, ctrl);
-            break;
-        case key::Space:
-            if (ctrl) w_.selection.MnuDeSelection();
-            break;
-        case key::Delete:
-            if (shift)
-                w_.trash.EffaceFicheDefinitif();
-            else
-                w_.trash.EffaceFiche();
             break;
         case key::PageUp:
             if (!ctrl)
@@ -130,15 +125,6 @@ void Keyboard::onTxtKeyUp(int keyCode, int modifiers) {
             break;
         case key::End:
             if (ctrl) TextBottom();
-            break;
-        case 'S':
-            if (ctrl && shift) w_.saving.mnuEnregistrerSous();
-            break;
-        case key::F10:
-            if (shift) w_.lineEditing.Popup();
-            break;
-        case key::Apps:
-            w_.lineEditing.Popup();
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include "app/Window.h"
 #include "core/Text.h"
 #include "view/Keyboard.h"
+#include "view/Views.h"
 
 namespace zemal {
 

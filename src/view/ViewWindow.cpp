@@ -1,11 +1,11 @@
 // The 30-line window of the text area over the view lines, and the caret in it.
 #include <algorithm>
 
+#include "app/ShownIndexText.h"
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "core/Text.h"
-#include "view/ShownIndexText.h"
-#include "view/TextArea.h"
 #include "view/Views.h"
 
 namespace zemal {

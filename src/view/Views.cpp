@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "app/Captions.h"
+#include "app/CardLines.h"
+#include "app/IndexOps.h"
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
 #include "app/Window.h"
 #include "core/Clock.h"
 #include "store/BaseNames.h"
 #include "store/CardText.h"
 #include "store/ProtectionLine.h"
-#include "view/CardLines.h"
+#include "trash/Trash.h"
 
 namespace zemal {
 

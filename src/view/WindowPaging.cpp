@@ -1,9 +1,10 @@
 // Moving the 30-line window over the view: the edges of the window, pages, top and bottom.
 #include <algorithm>
 
+#include "app/TextArea.h"
 #include "app/Window.h"
 #include "view/Keyboard.h"
-#include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal {
 

@@ -7,11 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/ConfigTable.h"
+#include "app/TextArea.h"
 #include "core/Clock.h"
 #include "core/Files.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
-#include "view/TextArea.h"
 
 namespace zemal::test {
 

@@ -1,8 +1,11 @@
 // Storing the card of the entry dialog: what the record file holds afterwards, the index file
 // agreeing with it, the card's number and place, the view shown; and the entry abandoned.
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "core/Files.h"
 #include "edit/EntryFixture.h"
 #include "store/BaseNames.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "search/CopySelection.h"
 #include "search/SelectionFixture.h"
 #include "store/CardNumbers.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

@@ -1,9 +1,12 @@
 // The criteria search in the window: the field choice, the passes of criteria in the dialog
 // box, the result view and its way back from a card, and the field information.
+#include "app/Modes.h"
+#include "app/TextArea.h"
 #include "core/Text.h"
 #include "edit/EntryFixture.h"
+#include "search/Criteria.h"
 #include "search/CriteriaCaptions.h"
-#include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

@@ -1,7 +1,9 @@
 // Marking the fields of the card shown, and copying the marked values to the clipboard.
 #include <gtest/gtest.h>
 
+#include "search/Selection.h"
 #include "search/SelectionFixture.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

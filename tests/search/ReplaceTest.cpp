@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/Captions.h"
+#include "app/Modes.h"
 #include "core/Text.h"
 #include "edit/EntryFixture.h"
+#include "search/StringSearch.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

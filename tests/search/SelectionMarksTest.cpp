@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "search/SelectionFixture.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

@@ -1,8 +1,12 @@
 // The string search through the window: on the index (or the list shown) and on the cards.
 #include <string>
 
+#include "app/KeyHelp.h"
+#include "app/Modes.h"
 #include "core/Parallel.h"
 #include "edit/EntryFixture.h"
+#include "search/StringSearch.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

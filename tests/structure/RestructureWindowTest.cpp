@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
 #include "app/window/WindowFixture.h"
 #include "core/Clock.h"
 #include "core/Files.h"

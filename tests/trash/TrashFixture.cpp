@@ -1,9 +1,10 @@
 #include "trash/TrashFixture.h"
 
+#include "app/TextArea.h"
 #include "core/Text.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
-#include "view/TextArea.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 

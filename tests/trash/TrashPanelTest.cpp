@@ -8,6 +8,7 @@
 #include "app/Captions.h"
 #include "store/BaseNames.h"
 #include "trash/BackupDate.h"
+#include "trash/Trash.h"
 #include "trash/TrashFixture.h"
 
 namespace zemal::test {

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "app/Captions.h"
+#include "app/IndexOps.h"
+#include "app/Modes.h"
 #include "core/Files.h"
 #include "core/Text.h"
 #include "index/StoredIndex.h"
+#include "prefs/Password.h"
+#include "search/Selection.h"
 #include "store/BaseNames.h"
 #include "store/ProtectionLine.h"
+#include "trash/Trash.h"
 #include "trash/TrashFixture.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

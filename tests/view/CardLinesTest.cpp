@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "view/CardLines.h"
+#include "app/CardLines.h"
 
 namespace zemal {
 namespace {

@@ -1,4 +1,5 @@
 #include "view/ViewFixture.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/ShownIndexText.h"
 #include "core/FrenchDate.h"
-#include "view/ShownIndexText.h"
 
 namespace zemal {
 namespace {

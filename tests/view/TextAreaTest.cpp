@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "view/TextArea.h"
+#include "app/TextArea.h"
 
 namespace zemal {
 namespace {

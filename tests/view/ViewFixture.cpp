@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/Modes.h"
+#include "app/TextArea.h"
 #include "core/Text.h"
 #include "index/IndexBuilder.h"
 #include "store/BaseNames.h"
-#include "view/TextArea.h"
 
 namespace zemal::test {
 

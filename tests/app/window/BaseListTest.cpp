@@ -1,8 +1,11 @@
 #include <filesystem>
 
 #include "app/ConfigTable.h"
+#include "app/Modes.h"
 #include "app/window/WindowFixture.h"
 #include "core/Text.h"
+#include "edit/CardEntry.h"
+#include "prefs/Password.h"
 #include "store/BaseNames.h"
 #include "store/ProtectionLine.h"
 

@@ -1,3 +1,4 @@
+#include "app/Modes.h"
 #include "app/window/WindowFixture.h"
 
 namespace zemal::test {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/IndexOps.h"
 #include "app/window/WindowFixture.h"
 #include "core/Parallel.h"
 #include "core/Text.h"

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/IndexOps.h"
 #include "app/window/SaveFixture.h"
 #include "core/FileLock.h"
 

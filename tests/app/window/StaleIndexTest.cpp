@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/Modes.h"
 #include "app/window/StoredIndexFixture.h"
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
 #include "store/IndexFiles.h"
+#include "view/Views.h"
 
 namespace zemal::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/CardLines.h"
+#include "app/CardLines.h"
 
 #include <optional>
 

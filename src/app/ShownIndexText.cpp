@@ -1,4 +1,4 @@
-#include "view/ShownIndexText.h"
+#include "app/ShownIndexText.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "view/TextArea.h"
+#include "app/TextArea.h"
 
 #include <algorithm>
 

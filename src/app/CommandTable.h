@@ -1,0 +1,80 @@
+// The menu commands that the window carries out, by control name, the refusals checked before any
+// of them runs, what the command buttons do under each caption, the keys of the text area that act
+// for a subsystem, and what each subsystem forgets of its dialogs when the index is shown again.
+// The window core and each subsystem add their own (app/Subsystems.cpp calls every registration
+// once); the dispatch of a menu event knows none of them by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemal {
+
+class Window;
+enum class Ctl;
+
+class CommandTable {
+  public:
+    // `index`: the item of a control array (mnuOuvrirSousMenu 1..15), else 0.
+    using Run = void (*)(Window& w, int index);
+
+    // A name is added once; a second command of the same name is a fault of the program.
+    void add(std::string_view name, Run run);
+    // Null when no command of that name was added.
+    Run find(std::string_view name) const;
+
+    // A check made before every command, while a dialog that the command would disturb is open;
+    // true when the command must not run now (the check says why on the message line).
+    using Refusal = bool (*)(Window& w, std::string_view name);
+    // The checks are made in the order they were added, and the first refusal stops there.
+    void addRefusal(Refusal refusal);
+    bool refuses(Window& w, std::string_view name) const;
+
+    // What a command button does. The rules of a button are tried by rank, lowest first; the
+    // first that applies to the caption it shows (and to the state of the window) acts, and no
+    // other. Ranks are unique per button: they keep the order in which the window has always
+    // asked, whichever subsystem added the rule.
+    using Applies = bool (*)(Window& w, const std::string& shown);
+    using Act = void (*)(Window& w);
+    void addButton(Ctl button, int rank, Applies applies, Act act);
+    void click(Window& w, Ctl button) const;
+
+    // A key released in the text area that acts for a subsystem (Delete puts the card in the
+    // trash): the acts of a key run in the order added, before the view's own handling of it.
+    using KeyAct = void (*)(Window& w, int modifiers);
+    void addTextKey(int keyCode, KeyAct act);
+    void textKey(Window& w, int keyCode, int modifiers) const;
+
+    // A subsystem's dialog flags live in its own object: showing the index again (LitIndex)
+    // closes its dialogs through the reset it added here.
+    using Reset = void (*)(Window& w);
+    void addDialogReset(Reset reset);
+    void resetDialogs(Window& w) const;
+
+  private:
+    struct Entry {
+        std::string_view name;
+        Run run;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Refusal> refusals_;
+    std::vector<Reset> resets_;
+    struct ButtonRule {
+        Ctl button;
+        int rank;
+        Applies applies;
+        Act act;
+    };
+    std::vector<ButtonRule> buttons_;  // by rank
+    struct TextKey {
+        int keyCode;
+        KeyAct act;
+    };
+    std::vector<TextKey> textKeys_;
+};
+
+// Every command of the window, registered on first use.
+const CommandTable& commandTable();
+
+}  // namespace zemal
