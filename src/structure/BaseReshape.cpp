@@ -9,7 +9,7 @@
 #include "core/Files.h"
 #include "core/Parallel.h"
 #include "store/BaseNames.h"
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 namespace zemal {
 

@@ -6,8 +6,8 @@
 
 #include "core/Clock.h"
 #include "core/TempFolder.h"
-#include "search/CriteriaScan.h"
 #include "search/CriteriaSearch.h"
+#include "store/CriteriaScan.h"
 #include "store/RecordFile.h"
 
 namespace zemal {
@@ -137,8 +137,7 @@ TEST(CriteriaScanApplies, OnlyOnePlainTextCriterion) {
 }
 
 TEST(CriteriaScanFile, AMissingFileIsAnError) {
-    CriteriaSet set{{1}, {kAlphanumerique}, {"DUP"}};
-    EXPECT_ANY_THROW(scanRecordFile("/nonexistent/zemal/base.zem", threeFields(), set));
+    EXPECT_ANY_THROW(scanRecordFile("/nonexistent/zemal/base.zem", threeFields(), 1, "DUP"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "search/CriteriaScan.h"
+#include "store/CriteriaScan.h"
 
 #include <algorithm>
 #include <bit>
@@ -95,8 +95,8 @@ const char* afterLastCard(const char* begin, const char* end) {
 
 class Scanner {
   public:
-    Scanner(const BaseDefinition& def, const CriteriaSet& set)
-        : def_(def), field_(set.fields[0]), criterion_(set.texts[0]) {
+    Scanner(const BaseDefinition& def, int field, const std::string& criterion)
+        : def_(def), field_(field), criterion_(criterion) {
         const std::vector<char> first = variantsOf(criterion_[0]);
         const std::vector<char> second =
             criterion_.size() > 1 ? variantsOf(criterion_[1]) : std::vector<char>();
@@ -184,19 +184,18 @@ class Scanner {
 
 }  // namespace
 
-bool scanApplies(const CriteriaSet& set) {
-    if (set.fields.size() != 1 || set.types[0] != kAlphanumerique) return false;
-    const std::string& c = set.texts[0];
-    return !c.empty() && std::none_of(c.begin(), c.end(),
-                                      [](char ch) { return static_cast<unsigned char>(ch) < 32; });
+bool scanCanFind(std::string_view criterion) {
+    return !criterion.empty() && std::none_of(criterion.begin(), criterion.end(), [](char ch) {
+        return static_cast<unsigned char>(ch) < 32;
+    });
 }
 
-CardStartSet scanRecordFile(const std::string& path, const BaseDefinition& def,
-                            const CriteriaSet& set) {
+CardStartSet scanRecordFile(const std::string& path, const BaseDefinition& def, int field,
+                            const std::string& criterion) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) throw ZemalError::fileNotFound(path);
-    Scanner scanner(def, set);
+    Scanner scanner(def, field, criterion);
     CardStartSet found;
     std::vector<char> block(kBlock);
     size_t carry = 0;

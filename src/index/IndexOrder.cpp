@@ -1,4 +1,4 @@
-#include "edit/IndexOrder.h"
+#include "index/IndexOrder.h"
 
 #include <algorithm>
 #include <tuple>
