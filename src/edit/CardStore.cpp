@@ -6,9 +6,9 @@
 #include "app/Window.h"
 #include "core/ZemalError.h"
 #include "edit/CardEntry.h"
-#include "edit/CardFieldLines.h"
 #include "index/IndexOrder.h"
 #include "store/BaseNames.h"
+#include "store/CardFieldLines.h"
 #include "store/CardWriter.h"
 
 namespace zemal {

@@ -6,6 +6,7 @@
 #include "store/BaseNames.h"
 #include "store/IndexFiles.h"
 #include "store/RecordLayout.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
 
@@ -36,20 +37,18 @@ std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::s
                                         const BaseDefinition& def, const StringSearchNeedle& needle,
                                         const ReplaceRequest& request) {
     const std::vector<bool> isShown = shownPlaces(layout, shown, recordFile);
-    const std::string_view bytes(layout.bytes);
     std::string out;
     out.reserve(layout.bytes.size() + layout.bytes.size() / 8);
-    if (!layout.protectionLine.empty()) out.append(layout.protectionLine).append("\r\n");
+    appendProtectionLine(out, layout.protectionLine);
     std::vector<int> changed;
     for (size_t i = 0; i < layout.blocks.size(); ++i) {
         const int place = static_cast<int>(i + 1);
-        const CardBlock& b = layout.blocks[i];
         // A card not shown is walked with no field to change: only its protection lines go.
         const int field = isShown[size_t(place)] ? request.field : 0;
         if (RemplacerDansFiche(cardText(layout, place), def, field, needle, request.replacement,
                                out))
             changed.push_back(place);
-        out.append(bytes.substr(size_t(b.endLineStart), size_t(b.next - b.endLineStart)));
+        out.append(cardEndLine(layout, place));
     }
     if (!changed.empty()) replaceRecordFile(recordFile, out, tempFile);
     return changed;

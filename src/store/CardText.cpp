@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/ZemalError.h"
 #include "store/CardCheck.h"
+#include "store/CardWalker.h"
 #include "store/RecordParser.h"
 
 namespace zemal {
@@ -82,15 +83,15 @@ std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinit
 }
 
 size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def) {
-    int field = 1;
+    FieldWalker walk(def);
     size_t pos = 0;
     std::string_view line;
     int lineEnd = 0;
     for (size_t lineStart = 0; nextLine(cardText, pos, line, lineEnd); lineStart = pos) {
         const LineKind kind = kindOf(line);
         if (kind == LineKind::kProtection) continue;
-        if (field > def.fieldCount()) return lineStart;
-        if (kind == LineKind::kFieldEnd || !def.field(field).isMultiLine()) ++field;
+        if (walk.field() > def.fieldCount()) return lineStart;
+        walk.step(kind);
     }
     return cardText.size();
 }

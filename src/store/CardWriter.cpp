@@ -11,6 +11,7 @@
 #include "store/CardNumbers.h"
 #include "store/CardText.h"
 #include "store/RecordLines.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
 
@@ -449,8 +450,7 @@ std::optional<int> CardWriter::insertAfter(std::vector<IndexLine>& index, const 
         const std::int32_t number = newCardNumber();
         Splice splice{at, 0, lineBreak};
         splice.inserted += fieldLines;
-        splice.inserted += kCardEnd;
-        splice.inserted += ' ' + std::to_string(number) + kCRLF;
+        appendCardEndLine(splice.inserted, ' ', number);
         checkLength(static_cast<std::int64_t>(bytes.size() + splice.inserted.size()));
 
         const size_t endLine = at + lineBreak.size() + fieldLines.size();

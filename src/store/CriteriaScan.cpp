@@ -8,6 +8,7 @@
 
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/CardWalker.h"
 #include "store/IndexFiles.h"
 #include "store/RecordLines.h"
 
@@ -156,21 +157,14 @@ class Scanner {
     // line of the block ends with a line end: the block stops after a card end line.
     int fieldAt(const char* cardStart, const char* at) const {
         const char* target = lineStartBefore(cardStart, at);
-        int field = 1;
+        FieldWalker walk(def_);
         for (const char* line = cardStart;;) {
             const char* lineEnd = line;
             while (!isLineEnd(*lineEnd)) ++lineEnd;
             const LineKind kind = kindOf(std::string_view(line, size_t(lineEnd - line)));
-            if (kind == LineKind::kProtection) {
-                if (line == target) return 0;
-            } else if (kind != LineKind::kValue) {
-                if (line == target) return 0;
-                ++field;
-            } else if (line == target) {
-                return field <= def_.fieldCount() ? field : 0;
-            } else if (field > def_.fieldCount() || !def_.field(field).isMultiLine()) {
-                ++field;
-            }
+            const int field = walk.step(kind);
+            if (line == target)
+                return kind == LineKind::kValue && field <= def_.fieldCount() ? field : 0;
             line = lineEnd + (lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1);
         }
     }

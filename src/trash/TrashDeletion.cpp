@@ -11,12 +11,12 @@ namespace zemal {
 
 namespace {
 
-bool changes(CardFate fate, char status) {
+bool changes(CardFate fate, bool inTrash) {
     switch (fate) {
         case CardFate::ToTrash:
-            return status != kTrashMark;
+            return !inTrash;
         case CardFate::Restore:
-            return status == kTrashMark;
+            return inTrash;
         case CardFate::Remove:
             return true;
         default:
@@ -78,7 +78,7 @@ void Trash::rewrite(std::vector<IndexLine> chosen, CardFate fate, int* changed) 
     rewriteRecordFile(layout, slot.workingRecordFile, s.workingTempFile,
                       [&](int position, const IdxRecord& r) {
                           if (!isChosen[size_t(position)]) return CardFate::Keep;
-                          if (changes(fate, r.status)) ++count;
+                          if (changes(fate, r.inTrash())) ++count;
                           return fate;
                       });
     if (changed != nullptr) *changed = count;

@@ -20,7 +20,7 @@ std::vector<std::string_view> cardTextLines(std::string_view text) {
     std::string_view line;
     int lineEnd = 0;
     while (nextLine(text, pos, line, lineEnd))
-        if (line.find(kProtection) == std::string_view::npos) lines.push_back(line);
+        if (kindOf(line) != LineKind::kProtection) lines.push_back(line);
     if (lineEnd > 0) lines.emplace_back();
     return lines;
 }
@@ -62,7 +62,7 @@ void CardLineBuilder::takeStoredLines(std::string_view cardText) {
     for (size_t i = 0; i < lines.size() && field_ <= def_.fieldCount(); ++i) {
         const bool lastLine = i + 1 == lines.size();
         reached_ = field_;
-        if (lines[i].find(kFieldEnd) == std::string_view::npos) {
+        if (kindOf(lines[i]) != LineKind::kFieldEnd) {
             takeValueLine(lines[i], lastLine);
         } else if (!lastLine) {
             ++field_;

@@ -13,10 +13,10 @@
 #include "core/TempFolder.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
-#include "edit/CardFieldLines.h"
 #include "index/IndexBuilder.h"
 #include "index/IndexOrder.h"
 #include "store/BaseCheck.h"
+#include "store/CardFieldLines.h"
 #include "store/CardWriter.h"
 
 namespace zemal::test {
