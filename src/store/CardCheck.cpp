@@ -18,8 +18,7 @@ bool cardIsAt(std::string_view bytes, const IndexLine& card, std::int64_t from, 
     const std::string_view line = bytes.substr(size_t(endLine), lineEnd - size_t(endLine));
     // A line that goes on past the bytes read is longer than any end line.
     if (kindOf(line) != LineKind::kCardEnd || (lineEnd == bytes.size() && !toFileEnd)) return false;
-    if (line.size() < 3) return card.cardNumber == card.positionInFile;
-    return indexedCardNumber(line) == card.cardNumber;
+    return readCardEndLine(line, card.positionInFile).number == card.cardNumber;
 }
 
 bool indexFilePlaces(const IdxFile& idx, const IndexLine& card) {

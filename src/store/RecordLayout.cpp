@@ -22,9 +22,8 @@ bool readBlock(std::string_view bytes, const IdxRecord& r, std::int64_t start, C
     const std::string_view endLine =
         bytes.substr(size_t(b.endLineStart), size_t(b.endLineEnd - b.endLineStart));
     if (!lineHolds(endLine, kCardEnd)) return false;
-    const char status = endLine.size() >= 2 ? endLine[1] : ' ';
-    if (status != r.status) return false;
-    if (endLine.size() >= 3 && indexedCardNumber(endLine) != r.cardNumber) return false;
+    const CardEndLine end = readCardEndLine(endLine, r.cardNumber);
+    if (end.status != r.status || end.number != r.cardNumber) return false;
     b.next = std::int64_t(afterLineEnd(bytes, size_t(b.endLineEnd)));
     return true;
 }
