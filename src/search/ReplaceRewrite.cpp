@@ -10,25 +10,6 @@
 
 namespace zemal {
 
-namespace {
-
-// Which cards of the file are shown, by their place in it.
-std::vector<bool> shownPlaces(const RecordLayout& layout, const std::vector<IndexLine>& shown,
-                              const std::string& recordFile) {
-    const std::vector<IdxRecord>& records = layout.idx.records;
-    std::vector<bool> isShown(records.size() + 1, false);
-    for (const IndexLine& card : shown) {
-        const auto k = static_cast<size_t>(card.positionInFile);
-        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
-            records[k - 1].cardNumber != card.cardNumber)
-            throw ZemalError::badFileFormat(NomCompagnon(recordFile, "idx"));
-        isShown[k] = true;
-    }
-    return isShown;
-}
-
-}  // namespace
-
 // The protection line goes first, once; each card keeps its card end line as it is, so its
 // number and place in the file stay.
 std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::string& recordFile,
@@ -36,7 +17,7 @@ std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::s
                                         const std::vector<IndexLine>& shown,
                                         const BaseDefinition& def, const StringSearchNeedle& needle,
                                         const ReplaceRequest& request) {
-    const std::vector<bool> isShown = shownPlaces(layout, shown, recordFile);
+    const std::vector<bool> isShown = placesOf(layout, shown, NomCompagnon(recordFile, "idx"));
     std::string out;
     out.reserve(layout.bytes.size() + layout.bytes.size() / 8);
     appendProtectionLine(out, layout.protectionLine);

@@ -14,16 +14,13 @@ namespace zemal {
 std::vector<std::string> markedCardTexts(const RecordLayout& source,
                                          const std::vector<IndexLine>& marked,
                                          const std::string& indexFile) {
-    const std::vector<IdxRecord>& records = source.idx.records;
+    // Every card is checked at its place before any text is taken.
+    placesOf(source, marked, indexFile);
     std::vector<std::string> texts;
     texts.reserve(marked.size());
     for (const IndexLine& card : marked) {
-        const auto k = static_cast<size_t>(card.positionInFile);
-        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
-            records[k - 1].cardNumber != card.cardNumber)
-            throw ZemalError::badFileFormat(indexFile);
         std::string& text = texts.emplace_back();
-        appendWithoutProtection(text, cardText(source, static_cast<int>(k)), LineEnds::CRLF);
+        appendWithoutProtection(text, cardText(source, card.positionInFile), LineEnds::CRLF);
     }
     return texts;
 }

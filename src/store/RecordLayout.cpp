@@ -83,6 +83,20 @@ std::string_view cardText(const RecordLayout& layout, int k) {
     return std::string_view(layout.bytes).substr(size_t(b.start), size_t(b.endLineStart - b.start));
 }
 
+std::vector<bool> placesOf(const RecordLayout& layout, const std::vector<IndexLine>& cards,
+                           const std::string& indexFile) {
+    const std::vector<IdxRecord>& records = layout.idx.records;
+    std::vector<bool> held(records.size() + 1, false);
+    for (const IndexLine& card : cards) {
+        const auto k = static_cast<size_t>(card.positionInFile);
+        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
+            records[k - 1].cardNumber != card.cardNumber)
+            throw ZemalError::badFileFormat(indexFile);
+        held[k] = true;
+    }
+    return held;
+}
+
 std::string_view cardEndLine(const RecordLayout& layout, int k) {
     const CardBlock& b = layout.blocks.at(size_t(k - 1));
     return std::string_view(layout.bytes)
