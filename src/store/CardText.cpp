@@ -82,6 +82,17 @@ std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinit
     return std::move(parser.card().values);
 }
 
+std::vector<std::string_view> cardTextLines(std::string_view cardText) {
+    std::vector<std::string_view> lines;
+    size_t pos = 0;
+    std::string_view line;
+    int lineEnd = 0;
+    while (nextLine(cardText, pos, line, lineEnd))
+        if (kindOf(line) != LineKind::kProtection) lines.push_back(line);
+    if (lineEnd > 0) lines.emplace_back();
+    return lines;
+}
+
 size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def) {
     FieldWalker walk(def);
     size_t pos = 0;

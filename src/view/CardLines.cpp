@@ -4,26 +4,13 @@
 
 #include "core/Text.h"
 #include "store/BaseNames.h"
+#include "store/CardText.h"
 #include "store/FieldTypes.h"
-#include "store/IndexFiles.h"
-#include "store/RecordParser.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
 namespace {
-
-// The card's lines without the protection line. The text holds its lines joined by line ends,
-// so a final line end is followed by an empty line.
-std::vector<std::string_view> cardTextLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t pos = 0;
-    std::string_view line;
-    int lineEnd = 0;
-    while (nextLine(text, pos, line, lineEnd))
-        if (kindOf(line) != LineKind::kProtection) lines.push_back(line);
-    if (lineEnd > 0) lines.emplace_back();
-    return lines;
-}
 
 std::string linkedLabel(const FieldDef& field) {
     return field.name + " sur " + NomAffiche(field.linkedBase) + ": ";
