@@ -84,12 +84,30 @@ const char* afterLine(const char* p, const char* end) {
     return p + 1 + (p[1] == '\n' ? 1 : 0);
 }
 
+const char* lineStartBefore(const char* begin, const char* at) {
+    while (at > begin && !isLineEnd(at[-1])) --at;
+    return at;
+}
+
+// When the character 30 at `mark` stands in a whole card end line of [begin, end), a line that
+// the record reader takes for a card end and not for a field end or a protection line: past
+// that line and its line end. Otherwise nullptr.
+const char* afterCardEndLine(const char* begin, const char* mark, const char* end) {
+    const char* after = afterLine(mark, end);
+    if (after == nullptr) return nullptr;
+    const char* lineStart = lineStartBefore(begin, mark);
+    const char* textEnd = mark;
+    while (!isLineEnd(*textEnd)) ++textEnd;
+    const std::string_view line(lineStart, size_t(textEnd - lineStart));
+    return kindOf(line) == LineKind::kCardEnd ? after : nullptr;
+}
+
 // The end of the last whole card end line of [begin, end), or nullptr.
 const char* afterLastCard(const char* begin, const char* end) {
     for (const char* q = end; q > begin;) {
         --q;
         if (*q != kCardEnd) continue;
-        if (const char* after = afterLine(q, end)) return after;
+        if (const char* after = afterCardEndLine(begin, q, end)) return after;
     }
     return nullptr;
 }
@@ -138,18 +156,15 @@ class Scanner {
         return true;
     }
 
-    static const char* lineStartBefore(const char* begin, const char* at) {
-        while (at > begin && !isLineEnd(at[-1])) --at;
-        return at;
-    }
-
-    // After the last card end line before `at`; the block's start when there is none.
+    // After the last card end line before the line holding `at`; the block's start when there
+    // is none.
     static const char* cardStartBefore(const char* begin, const char* at) {
-        const char* q = lineStartBefore(begin, at);
-        while (q > begin && q[-1] != kCardEnd) --q;
-        if (q == begin) return begin;
-        const char* after = afterLine(q - 1, at);
-        return after != nullptr ? after : begin;
+        for (const char* q = lineStartBefore(begin, at); q > begin;) {
+            --q;
+            if (*q != kCardEnd) continue;
+            if (const char* after = afterCardEndLine(begin, q, at)) return after;
+        }
+        return begin;
     }
 
     // The field of the line holding `at`, walking the card's lines as the record reader does;
