@@ -89,17 +89,12 @@ const char* lineStartBefore(const char* begin, const char* at) {
     return at;
 }
 
-// When the character 30 at `mark` stands in a whole card end line of [begin, end), a line that
-// the record reader takes for a card end and not for a field end or a protection line: past
-// that line and its line end. Otherwise nullptr.
-const char* afterCardEndLine(const char* begin, const char* mark, const char* end) {
-    const char* after = afterLine(mark, end);
-    if (after == nullptr) return nullptr;
-    const char* lineStart = lineStartBefore(begin, mark);
-    const char* textEnd = mark;
-    while (!isLineEnd(*textEnd)) ++textEnd;
-    const std::string_view line(lineStart, size_t(textEnd - lineStart));
-    return kindOf(line) == LineKind::kCardEnd ? after : nullptr;
+// Whether [from, to) holds character 25 or 28: a line holding character 30 is a card end line
+// for the record reader only without them.
+bool holdsFieldEndOrProtection(const char* from, const char* to) {
+    for (; from < to; ++from)
+        if (*from == kFieldEnd || *from == kProtection) return true;
+    return false;
 }
 
 // The end of the last whole card end line of [begin, end), or nullptr.
@@ -107,7 +102,9 @@ const char* afterLastCard(const char* begin, const char* end) {
     for (const char* q = end; q > begin;) {
         --q;
         if (*q != kCardEnd) continue;
-        if (const char* after = afterCardEndLine(begin, q, end)) return after;
+        const char* after = afterLine(q, end);
+        if (after != nullptr && !holdsFieldEndOrProtection(lineStartBefore(begin, q), after))
+            return after;
     }
     return nullptr;
 }
@@ -157,14 +154,19 @@ class Scanner {
     }
 
     // After the last card end line before the line holding `at`; the block's start when there
-    // is none.
+    // is none. The last character 30 is looked for first, as it is nearly always in a card end
+    // line: only its own line is then looked at.
     static const char* cardStartBefore(const char* begin, const char* at) {
-        for (const char* q = lineStartBefore(begin, at); q > begin;) {
-            --q;
-            if (*q != kCardEnd) continue;
-            if (const char* after = afterCardEndLine(begin, q, at)) return after;
+        const char* q = lineStartBefore(begin, at);
+        for (;;) {
+            while (q > begin && q[-1] != kCardEnd) --q;
+            if (q == begin) return begin;
+            const char* lineStart = lineStartBefore(begin, q - 1);
+            const char* after = afterLine(q - 1, at);
+            if (after == nullptr) return begin;
+            if (!holdsFieldEndOrProtection(lineStart, after)) return after;
+            q = lineStart;
         }
-        return begin;
     }
 
     // The field of the line holding `at`, walking the card's lines as the record reader does;
