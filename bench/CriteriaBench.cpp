@@ -19,8 +19,8 @@
 #include "BenchSupport.h"
 #include "core/Clock.h"
 #include "core/Text.h"
-#include "search/CriteriaScan.h"
 #include "search/CriteriaSearch.h"
+#include "store/CriteriaScan.h"
 #include "store/RecordFile.h"
 
 namespace {
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
         found = searchCards(recordPath, def, index, set, false, Clock::now()).size();
     });
     // The reading of the record file alone, without the walk over the index.
-    const Times scan = medianMs(o.runs, [&] { (void)scanRecordFile(recordPath, def, set).has(0); });
+    const Times scan = medianMs(
+        o.runs, [&] { (void)scanRecordFile(recordPath, def, set.fields[0], set.texts[0]).has(0); });
     // Not to /dev/null: grep then stops at the first line found.
     const std::string grep =
         "grep -c '" + o.text + "' '" + recordPath + "' > '" + (dir / "count.txt").string() + "'";

@@ -4,26 +4,13 @@
 
 #include "core/Text.h"
 #include "store/BaseNames.h"
+#include "store/CardText.h"
 #include "store/FieldTypes.h"
-#include "store/IndexFiles.h"
-#include "store/RecordParser.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
 namespace {
-
-// The card's lines without the protection line. The text holds its lines joined by line ends,
-// so a final line end is followed by an empty line.
-std::vector<std::string_view> cardTextLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t pos = 0;
-    std::string_view line;
-    int lineEnd = 0;
-    while (nextLine(text, pos, line, lineEnd))
-        if (line.find(kProtection) == std::string_view::npos) lines.push_back(line);
-    if (lineEnd > 0) lines.emplace_back();
-    return lines;
-}
 
 std::string linkedLabel(const FieldDef& field) {
     return field.name + " sur " + NomAffiche(field.linkedBase) + ": ";
@@ -62,7 +49,7 @@ void CardLineBuilder::takeStoredLines(std::string_view cardText) {
     for (size_t i = 0; i < lines.size() && field_ <= def_.fieldCount(); ++i) {
         const bool lastLine = i + 1 == lines.size();
         reached_ = field_;
-        if (lines[i].find(kFieldEnd) == std::string_view::npos) {
+        if (kindOf(lines[i]) != LineKind::kFieldEnd) {
             takeValueLine(lines[i], lastLine);
         } else if (!lastLine) {
             ++field_;

@@ -20,6 +20,7 @@
 #include "store/FileReplacement.h"
 #include "store/IndexFiles.h"
 #include "store/RecordFile.h"
+#include "store/RecordWriter.h"
 #include "view/Views.h"
 
 namespace zemal {
@@ -240,12 +241,7 @@ void SaveOps::writeFirstCard(int slot) {
     AppState& s = w_.state;
     SlotState& sl = s.slot(slot);
     std::string content;
-    if (FichierExiste(sl.workingRecordFile)) {
-        LineReader reader(sl.workingRecordFile);
-        std::string line;
-        if (reader.next(line) && line.find(kProtection) != std::string::npos)
-            content = line + "\r\n";
-    }
+    appendProtectionLine(content, leadingProtectionLine(sl.workingRecordFile));
     Record card{defaultValues(sl.def, Clock::now()), ' ', 1};
     if (!card.values.empty() && card.values[0].empty()) card.values[0] = "fiche vide";
     content += formatCard(card, sl.def);

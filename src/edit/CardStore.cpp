@@ -9,9 +9,10 @@
 #include "app/Window.h"
 #include "core/ZemalError.h"
 #include "edit/CardEntry.h"
-#include "edit/CardFieldLines.h"
-#include "edit/CardWriter.h"
+#include "index/IndexOrder.h"
 #include "store/BaseNames.h"
+#include "store/CardFieldLines.h"
+#include "store/CardWriter.h"
 #include "view/Views.h"
 
 namespace zemal {
@@ -51,10 +52,11 @@ int CardEntry::storeCard(bool creation) {
     const CardFiles files{record, NomCompagnon(record, "idx"), NomCompagnon(record, "ord"),
                           s.workingTempFile};
     if (!creation && !startCard_) throw ZemalError::badFileFormat(record);
+    const IndexOrder order(slot.def, s.sortingOn);
     std::optional<int> pos;
     for (int attempt = 0; attempt < 2 && !pos; ++attempt) {
         if (attempt > 0) rebuildBeforeStore();
-        std::optional<CardWriter> writer = CardWriter::open(files, slot.def, s.sortingOn, s.index);
+        std::optional<CardWriter> writer = CardWriter::open(files, slot.def, order, s.index);
         if (!writer) continue;
         const IndexLine* start = startCard_ ? &*startCard_ : nullptr;
         pos = creation || !startCard_ ? writer->insertAfter(s.index, start, cardText_)

@@ -127,10 +127,9 @@ class IndexBuilder {
     // A card end line: character 30, the status character, the card number. An end line
     // without a number numbers the card by its position in the file.
     void endCard(std::string_view line, std::int64_t lineStart) {
-        char status = line.size() >= 2 ? line[1] : ' ';
-        std::int32_t number = line.size() >= 3 ? indexedCardNumber(line) : part_.cards + 1;
+        const CardEndLine end = readCardEndLine(line, part_.cards + 1);
         auto numberPosition = static_cast<std::int32_t>(lineStart + 3);
-        RangeInitIndex(numberPosition, number, status, line.size() < 3);
+        RangeInitIndex(numberPosition, end.number, end.status, !end.numbered);
         start_ = byteCount_;
         key_.clear();
         field_ = 1;

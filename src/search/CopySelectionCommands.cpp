@@ -8,10 +8,10 @@
 #include "app/Window.h"
 #include "core/Files.h"
 #include "core/ZemalError.h"
-#include "search/CopySelection.h"
 #include "search/Selection.h"
 #include "store/BaseNames.h"
 #include "store/CardNumbers.h"
+#include "store/CopySelection.h"
 #include "store/IndexFiles.h"
 #include "view/Views.h"
 

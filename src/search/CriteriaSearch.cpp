@@ -2,17 +2,21 @@
 
 #include <cstdint>
 
-#include "search/CriteriaScan.h"
+#include "store/CriteriaScan.h"
 #include "store/RecordFile.h"
 
 namespace zemal {
+
+bool scanApplies(const CriteriaSet& set) {
+    return set.fields.size() == 1 && set.types[0] == kAlphanumerique && scanCanFind(set.texts[0]);
+}
 
 std::vector<int> searchCards(const std::string& recordFile, const BaseDefinition& def,
                              const std::vector<IndexLine>& index, const CriteriaSet& set, bool hors,
                              const DateTime& now) {
     std::vector<int> found;
     if (scanApplies(set)) {
-        const CardStartSet met = scanRecordFile(recordFile, def, set);
+        const CardStartSet met = scanRecordFile(recordFile, def, set.fields[0], set.texts[0]);
         for (int i = 1; i < static_cast<int>(index.size()); ++i)
             if (met.has(index[size_t(i)].start) != hors) found.push_back(i);
         return found;

@@ -12,6 +12,10 @@
 
 namespace zemal {
 
+// Whether the set can take the quick road: a single text criterion on one alphanumérique field,
+// looked for in the bytes of the record file itself.
+bool scanApplies(const CriteriaSet& set);
+
 // The index positions (1..n of `index`, in that order) of the cards that meet the criteria, or,
 // with `hors`, of those that do not. Cards of the record file that the index does not list (the
 // trash) are never found.

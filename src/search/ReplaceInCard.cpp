@@ -1,8 +1,7 @@
 #include "search/ReplaceInCard.h"
 
 #include "search/StringSearchNeedle.h"
-#include "store/IndexFiles.h"
-#include "store/RecordLines.h"
+#include "store/CardWalker.h"
 
 namespace zemal {
 
@@ -20,37 +19,23 @@ bool replaceInLine(std::string& line, const StringSearchNeedle& needle,
     return changed;
 }
 
-// The fields follow the record parser's walk: a character 25 line ends a field, a multi-line
-// field takes every line up to it, any other field one line.
+// The fields follow the record reader's walk (CardWalker.h).
 bool RemplacerDansFiche(std::string_view cardText, const BaseDefinition& def, int field,
                         const StringSearchNeedle& needle, std::string_view replacement,
                         std::string& out) {
     bool changed = false;
-    int current = 1;
-    size_t pos = 0;
-    std::string_view line;
-    int lineEndBytes = 0;
     std::string work;
-    while (nextLine(cardText, pos, line, lineEndBytes)) {
-        const std::string_view lineEnd =
-            cardText.substr(pos - size_t(lineEndBytes), size_t(lineEndBytes));
-        const LineKind kind = kindOf(line);
-        if (kind == LineKind::kProtection) continue;
-        if (kind == LineKind::kFieldEnd) {
-            ++current;
-            out.append(line).append(lineEnd);
-            continue;
-        }
-        if (current == field) {
-            work.assign(line);
+    forEachCardLine(cardText, def, [&](const CardLine& line) {
+        if (line.kind == LineKind::kProtection) return;
+        if (line.field != 0 && line.field == field) {
+            work.assign(line.text);
             if (replaceInLine(work, needle, replacement)) changed = true;
             out.append(work);
         } else {
-            out.append(line);
+            out.append(line.text);
         }
-        out.append(lineEnd);
-        if (current > def.fieldCount() || !def.field(current).isMultiLine()) ++current;
-    }
+        out.append(line.lineEnd);
+    });
     return changed;
 }
 

@@ -6,27 +6,9 @@
 #include "store/BaseNames.h"
 #include "store/IndexFiles.h"
 #include "store/RecordLayout.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
-
-namespace {
-
-// Which cards of the file are shown, by their place in it.
-std::vector<bool> shownPlaces(const RecordLayout& layout, const std::vector<IndexLine>& shown,
-                              const std::string& recordFile) {
-    const std::vector<IdxRecord>& records = layout.idx.records;
-    std::vector<bool> isShown(records.size() + 1, false);
-    for (const IndexLine& card : shown) {
-        const auto k = static_cast<size_t>(card.positionInFile);
-        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
-            records[k - 1].cardNumber != card.cardNumber)
-            throw ZemalError::badFileFormat(NomCompagnon(recordFile, "idx"));
-        isShown[k] = true;
-    }
-    return isShown;
-}
-
-}  // namespace
 
 // The protection line goes first, once; each card keeps its card end line as it is, so its
 // number and place in the file stay.
@@ -35,21 +17,19 @@ std::vector<int> rewriteWithReplacement(const RecordLayout& layout, const std::s
                                         const std::vector<IndexLine>& shown,
                                         const BaseDefinition& def, const StringSearchNeedle& needle,
                                         const ReplaceRequest& request) {
-    const std::vector<bool> isShown = shownPlaces(layout, shown, recordFile);
-    const std::string_view bytes(layout.bytes);
+    const std::vector<bool> isShown = placesOf(layout, shown, NomCompagnon(recordFile, "idx"));
     std::string out;
     out.reserve(layout.bytes.size() + layout.bytes.size() / 8);
-    if (!layout.protectionLine.empty()) out.append(layout.protectionLine).append("\r\n");
+    appendProtectionLine(out, layout.protectionLine);
     std::vector<int> changed;
     for (size_t i = 0; i < layout.blocks.size(); ++i) {
         const int place = static_cast<int>(i + 1);
-        const CardBlock& b = layout.blocks[i];
         // A card not shown is walked with no field to change: only its protection lines go.
         const int field = isShown[size_t(place)] ? request.field : 0;
         if (RemplacerDansFiche(cardText(layout, place), def, field, needle, request.replacement,
                                out))
             changed.push_back(place);
-        out.append(bytes.substr(size_t(b.endLineStart), size_t(b.next - b.endLineStart)));
+        out.append(cardEndLine(layout, place));
     }
     if (!changed.empty()) replaceRecordFile(recordFile, out, tempFile);
     return changed;

@@ -75,13 +75,9 @@ RecordScan scanRecordFile(std::string_view path, Problems& problems) {
         if (line[0] != kCardEnd)
             problems.add("record file line " + str(lineNumber) +
                          ": character 30 is not at the start of the line");
-        CardEnd card{cardStart, lineStart + 3, 0, line.size() >= 2 ? line[1] : ' '};
-        if (line.size() < 3) {
-            card.number = static_cast<std::int32_t>(scan.cards.size() + 1);
-        } else {
-            card.number = indexedCardNumber(line);
-        }
-        scan.cards.push_back(card);
+        const CardEndLine end =
+            readCardEndLine(line, static_cast<std::int32_t>(scan.cards.size() + 1));
+        scan.cards.push_back(CardEnd{cardStart, lineStart + 3, end.number, end.status});
         cardStart = offset;
         linesSinceCard = 0;
     }

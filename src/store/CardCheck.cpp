@@ -1,31 +1,8 @@
 #include "store/CardCheck.h"
 
-#include <limits>
+#include "store/RecordLines.h"
 
 namespace zemal {
-
-namespace {
-
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The card number as the index builder reads it from an end line of three characters or more
-// (`line` to `end`): the digits from its third character; 0 when there are none or too many.
-std::int64_t writtenNumber(const char* line, const char* end) {
-    std::int64_t number = 0;
-    for (const char* d = line + 2; d < end && isDigit(*d); ++d) {
-        number = number * 10 + (*d - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) return 0;
-    }
-    return number;
-}
-
-}  // namespace
 
 // One pass over the few bytes of the end line: this runs each time a card is shown.
 bool cardIsAt(std::string_view bytes, const IndexLine& card, std::int64_t from, bool toFileEnd) {
@@ -37,18 +14,11 @@ bool cardIsAt(std::string_view bytes, const IndexLine& card, std::int64_t from, 
         return at + from == 0 || (at > 0 && isLineEnd(bytes[size_t(at - 1)]));
     };
     if (!beginsLine(start) || !beginsLine(endLine)) return false;
-    const char* line = bytes.data() + endLine;
-    const char* end = bytes.data() + size;
-    const char* lineEnd = line;
-    bool cardEnd = false;
-    for (; lineEnd < end && !isLineEnd(*lineEnd); ++lineEnd) {
-        if (*lineEnd == kFieldEnd || *lineEnd == kProtection) return false;
-        cardEnd = cardEnd || *lineEnd == kCardEnd;
-    }
+    const size_t lineEnd = lineTextEnd(bytes, size_t(endLine));
+    const std::string_view line = bytes.substr(size_t(endLine), lineEnd - size_t(endLine));
     // A line that goes on past the bytes read is longer than any end line.
-    if (!cardEnd || (lineEnd == end && !toFileEnd)) return false;
-    if (lineEnd - line < 3) return card.cardNumber == card.positionInFile;
-    return writtenNumber(line, lineEnd) == card.cardNumber;
+    if (kindOf(line) != LineKind::kCardEnd || (lineEnd == bytes.size() && !toFileEnd)) return false;
+    return readCardEndLine(line, card.positionInFile).number == card.cardNumber;
 }
 
 bool indexFilePlaces(const IdxFile& idx, const IndexLine& card) {

@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/ZemalError.h"
 #include "store/CardCheck.h"
+#include "store/CardWalker.h"
 #include "store/RecordParser.h"
 
 namespace zemal {
@@ -81,16 +82,27 @@ std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinit
     return std::move(parser.card().values);
 }
 
+std::vector<std::string_view> cardTextLines(std::string_view cardText) {
+    std::vector<std::string_view> lines;
+    size_t pos = 0;
+    std::string_view line;
+    int lineEnd = 0;
+    while (nextLine(cardText, pos, line, lineEnd))
+        if (kindOf(line) != LineKind::kProtection) lines.push_back(line);
+    if (lineEnd > 0) lines.emplace_back();
+    return lines;
+}
+
 size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def) {
-    int field = 1;
+    FieldWalker walk(def);
     size_t pos = 0;
     std::string_view line;
     int lineEnd = 0;
     for (size_t lineStart = 0; nextLine(cardText, pos, line, lineEnd); lineStart = pos) {
         const LineKind kind = kindOf(line);
         if (kind == LineKind::kProtection) continue;
-        if (field > def.fieldCount()) return lineStart;
-        if (kind == LineKind::kFieldEnd || !def.field(field).isMultiLine()) ++field;
+        if (walk.field() > def.fieldCount()) return lineStart;
+        walk.step(kind);
     }
     return cardText.size();
 }

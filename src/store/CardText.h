@@ -28,6 +28,10 @@ std::optional<std::string> readCardFromFile(std::string_view path, const IndexLi
 std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinition& def,
                                     const DateTime& now);
 
+// The lines of a card's text (its lines joined by line ends, so that a final line end is
+// followed by an empty line), without the lines that hold character 28.
+std::vector<std::string_view> cardTextLines(std::string_view cardText);
+
 // Where the lines of a card text that lie beyond the base's fields begin (walked as the record
 // reader walks a card): a card written under a longer definition keeps them when it is written
 // again. The text's length when there are none.

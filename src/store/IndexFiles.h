@@ -34,6 +34,7 @@ struct IdxRecord {
     std::int32_t numberPosition = 0;  // 1-based position of the first digit of the card number
     std::int32_t cardNumber = 0;
     char status = ' ';  // ' ' in use, 29 in the trash
+    bool inTrash() const { return status == kTrashMark; }
     bool operator==(const IdxRecord&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "core/Files.h"
 #include "core/ZemalError.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -51,14 +52,6 @@ bool sameInConstantTime(std::string_view a, std::string_view b) {
     const Digest da = digestOf(a);
     const Digest db = digestOf(b);
     return sodium_memcmp(da.data(), db.data(), da.size()) == 0;
-}
-
-// Past the first line of `bytes` and the line end after it.
-size_t afterFirstLine(std::string_view bytes) {
-    const size_t end = bytes.find_first_of("\r\n");
-    if (end == std::string_view::npos) return bytes.size();
-    if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') return end + 2;
-    return end + 1;
 }
 
 }  // namespace
@@ -110,14 +103,14 @@ bool passwordNeedsUpgrade(std::string_view stored) {
 
 std::string OterLigneProtection(std::string_view text) {
     if (text.empty() || text[0] != kProtection) return std::string(text);
-    return std::string(text.substr(afterFirstLine(text)));
+    return std::string(text.substr(nextLineStart(text, 0)));
 }
 
 void writeProtectionLine(std::string_view recordFile, std::string_view tempFile,
                          std::string_view stored) {
     const std::string bytes = readFile(recordFile);
     const std::string_view all(bytes);
-    const size_t cards = !all.empty() && all[0] == kProtection ? afterFirstLine(all) : 0;
+    const size_t cards = !all.empty() && all[0] == kProtection ? nextLineStart(all, 0) : 0;
     AtomicFileWriter writer{std::string(recordFile), std::string(tempFile)};
     if (!stored.empty()) {
         writer.write(std::string_view(&kProtection, 1));
@@ -132,7 +125,7 @@ ProtectionLineCheck checkProtectionLines(std::string_view recordFile) {
     LineReader reader(recordFile);
     std::string_view line;
     for (int n = 1; reader.next(line); ++n) {
-        if (line.find(kProtection) == std::string_view::npos) continue;
+        if (!lineHolds(line, kProtection)) continue;
         if (n == 1 && line[0] == kProtection) {
             check.form = passwordFormOf(line.substr(1));
         } else {

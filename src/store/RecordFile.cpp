@@ -7,6 +7,7 @@
 #include "core/Files.h"
 #include "store/FieldTypes.h"
 #include "store/RecordParser.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
 
@@ -45,11 +46,8 @@ void appendValue(std::string& out, std::string_view value, bool multiLine) {
     for (size_t i = from; i < out.size(); ++i) {
         if (breaks[static_cast<unsigned char>(out[i])]) out[i] = ' ';
     }
-    out += "\r\n";
-    if (multiLine) {
-        out += kFieldEnd;
-        out += "\r\n";
-    }
+    // The value is made writable in place; its line end and field end line follow it.
+    appendFieldLines(out, {}, multiLine);
 }
 
 // A status that would make the end line read as another kind of line is written as a space.
@@ -122,10 +120,7 @@ void appendCard(std::string& out, const Record& card, const BaseDefinition& def)
             out += "\r\n";
         }
     }
-    out += kCardEnd;
-    out += writableStatus(card.status);
-    out += std::to_string(card.cardNumber);
-    out += "\r\n";
+    appendCardEndLine(out, writableStatus(card.status), card.cardNumber);
 }
 
 std::string formatCard(const Record& card, const BaseDefinition& def) {
@@ -137,10 +132,7 @@ std::string formatCard(const Record& card, const BaseDefinition& def) {
 std::string formatRecordFile(const RecordFileContent& content, const BaseDefinition& def) {
     std::string out;
     out.reserve(estimatedSize(content));
-    if (content.protectionLine) {
-        out += *content.protectionLine;
-        out += "\r\n";
-    }
+    if (content.protectionLine) appendProtectionLine(out, *content.protectionLine);
     for (const Record& card : content.cards) appendCard(out, card, def);
     return out;
 }

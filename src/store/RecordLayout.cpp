@@ -3,8 +3,9 @@
 #include "core/Files.h"
 #include "core/ZemalError.h"
 #include "store/BaseNames.h"
-#include "store/RecordLines.h"
 #include "store/IndexFiles.h"
+#include "store/RecordLines.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
 
@@ -21,9 +22,8 @@ bool readBlock(std::string_view bytes, const IdxRecord& r, std::int64_t start, C
     const std::string_view endLine =
         bytes.substr(size_t(b.endLineStart), size_t(b.endLineEnd - b.endLineStart));
     if (!lineHolds(endLine, kCardEnd)) return false;
-    const char status = endLine.size() >= 2 ? endLine[1] : ' ';
-    if (status != r.status) return false;
-    if (endLine.size() >= 3 && indexedCardNumber(endLine) != r.cardNumber) return false;
+    const CardEndLine end = readCardEndLine(endLine, r.cardNumber);
+    if (end.status != r.status || end.number != r.cardNumber) return false;
     b.next = std::int64_t(afterLineEnd(bytes, size_t(b.endLineEnd)));
     return true;
 }
@@ -36,21 +36,12 @@ std::string firstProtectionLine(std::string_view bytes) {
     return std::string(bytes.substr(from, lineTextEnd(bytes, at) - from));
 }
 
-// The lines of a card's text without those holding character 28.
-void appendWithoutProtection(std::string& out, std::string_view text) {
-    while (!text.empty()) {
-        const size_t end = nextLineStart(text, 0);
-        const std::string_view line = text.substr(0, end);
-        if (!lineHolds(line, kProtection)) out.append(line);
-        text.remove_prefix(end);
-    }
-}
-
-std::string endLineWith(std::string_view endLine, char status, std::int32_t number) {
-    if (endLine.size() < 3) return std::string(1, kCardEnd) + status + std::to_string(number);
-    std::string line(endLine);
-    line[1] = status;
-    return line;
+// The end line as it stands with the new status; one without a number gets the card's number.
+void appendEndLine(std::string& out, std::string_view endLine, char status, std::int32_t number) {
+    if (endLine.size() < 3) return appendCardEndLine(out, status, number);
+    const size_t line = out.size();
+    out.append(endLine).append("\r\n");
+    out[line + 1] = status;
 }
 
 char statusOf(CardFate fate, char kept) {
@@ -92,21 +83,41 @@ std::string_view cardText(const RecordLayout& layout, int k) {
     return std::string_view(layout.bytes).substr(size_t(b.start), size_t(b.endLineStart - b.start));
 }
 
+std::vector<bool> placesOf(const RecordLayout& layout, const std::vector<IndexLine>& cards,
+                           const std::string& indexFile) {
+    const std::vector<IdxRecord>& records = layout.idx.records;
+    std::vector<bool> held(records.size() + 1, false);
+    for (const IndexLine& card : cards) {
+        const auto k = static_cast<size_t>(card.positionInFile);
+        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
+            records[k - 1].cardNumber != card.cardNumber)
+            throw ZemalError::badFileFormat(indexFile);
+        held[k] = true;
+    }
+    return held;
+}
+
+std::string_view cardEndLine(const RecordLayout& layout, int k) {
+    const CardBlock& b = layout.blocks.at(size_t(k - 1));
+    return std::string_view(layout.bytes)
+        .substr(size_t(b.endLineStart), size_t(b.next - b.endLineStart));
+}
+
 void rewriteRecordFile(const RecordLayout& layout, const std::string& recordFile,
                        const std::string& tempFile, const ChooseFate& choose) {
     std::string out;
     out.reserve(layout.bytes.size() + layout.blocks.size());
-    if (!layout.protectionLine.empty()) out.append(layout.protectionLine).append("\r\n");
+    appendProtectionLine(out, layout.protectionLine);
     const std::string_view bytes(layout.bytes);
     for (size_t i = 0; i < layout.blocks.size(); ++i) {
         const IdxRecord& r = layout.idx.records[i];
         const CardFate fate = choose(static_cast<int>(i + 1), r);
         if (fate == CardFate::Remove) continue;
         const CardBlock& b = layout.blocks[i];
-        appendWithoutProtection(out, cardText(layout, static_cast<int>(i + 1)));
+        appendWithoutProtection(out, cardText(layout, static_cast<int>(i + 1)), LineEnds::AsRead);
         const std::string_view endLine =
             bytes.substr(size_t(b.endLineStart), size_t(b.endLineEnd - b.endLineStart));
-        out.append(endLineWith(endLine, statusOf(fate, r.status), r.cardNumber)).append("\r\n");
+        appendEndLine(out, endLine, statusOf(fate, r.status), r.cardNumber);
     }
     replaceRecordFile(recordFile, out, tempFile);
 }

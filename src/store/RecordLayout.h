@@ -37,6 +37,15 @@ RecordLayout readRecordLayout(const std::string& recordFile);
 // The text of the card at position k (1-based), line breaks included, up to its card end line.
 std::string_view cardText(const RecordLayout& layout, int k);
 
+// Which positions hold the cards of `cards` (entry k for the card at position k, entry 0 unused),
+// each found by its position in the file and checked by its start and number. Throws ZemalError
+// naming `indexFile` when the layout does not hold one of them there.
+std::vector<bool> placesOf(const RecordLayout& layout, const std::vector<IndexLine>& cards,
+                           const std::string& indexFile);
+
+// The card end line of the card at position k, its line end included, as it stands in the file.
+std::string_view cardEndLine(const RecordLayout& layout, int k);
+
 // What a rewrite does to one card.
 enum class CardFate { Keep, ToTrash, Restore, Remove };
 using ChooseFate = std::function<CardFate(int position, const IdxRecord& record)>;

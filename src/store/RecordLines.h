@@ -97,6 +97,20 @@ class ControlBytes {
 // character; 0 when there are none, too many, or the line has no third character.
 std::int32_t indexedCardNumber(std::string_view endLine);
 
+// What a card end line tells, as the index builder reads it: the card's status (its second
+// character, a space when it has none) and its number; an end line of fewer than three
+// characters has no number, and the card's position in the file numbers it.
+struct CardEndLine {
+    char status = ' ';
+    std::int32_t number = 0;
+    bool numbered = true;
+};
+inline CardEndLine readCardEndLine(std::string_view endLine, std::int32_t position) {
+    const bool numbered = endLine.size() >= 3;
+    return {endLine.size() >= 2 ? endLine[1] : ' ',
+            numbered ? indexedCardNumber(endLine) : position, numbered};
+}
+
 // What a line is, told by the control characters it holds, in the record reader's order of
 // precedence: protection line, field end line, card end line, else a value line.
 enum class LineKind { kValue, kProtection, kFieldEnd, kCardEnd };

@@ -10,7 +10,7 @@
 #include "core/Files.h"
 #include "core/Parallel.h"
 #include "store/BaseNames.h"
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 namespace zemal {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "index/ReshapedIndex.h"
+#include "store/CardPlan.h"
 #include "store/FieldDef.h"
-#include "structure/CardPlan.h"
-#include "structure/ReshapedIndex.h"
 
 namespace zemal {
 

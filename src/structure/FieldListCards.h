@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/FrenchDate.h"
+#include "store/CardPlan.h"
 #include "store/FieldDef.h"
 #include "structure/BaseReshape.h"
-#include "structure/CardPlan.h"
 
 namespace zemal {
 

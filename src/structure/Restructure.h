@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "store/CardPlan.h"
 #include "store/FieldDef.h"
-#include "structure/CardPlan.h"
 
 namespace zemal {
 

@@ -14,12 +14,12 @@ namespace zemal {
 
 namespace {
 
-bool changes(CardFate fate, char status) {
+bool changes(CardFate fate, bool inTrash) {
     switch (fate) {
         case CardFate::ToTrash:
-            return status != kTrashMark;
+            return !inTrash;
         case CardFate::Restore:
-            return status == kTrashMark;
+            return inTrash;
         case CardFate::Remove:
             return true;
         default:
@@ -68,20 +68,13 @@ void Trash::rewrite(std::vector<IndexLine> chosen, CardFate fate, int* changed) 
     AppState& s = w_.state;
     SlotState& slot = s.slot();
     const RecordLayout layout = w_.indexOps.checkedLayout(chosen);
-    const std::vector<IdxRecord>& records = layout.idx.records;
-    std::vector<bool> isChosen(records.size() + 1, false);
-    for (const IndexLine& card : chosen) {
-        const auto k = static_cast<size_t>(card.positionInFile);
-        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
-            records[k - 1].cardNumber != card.cardNumber)
-            throw ZemalError::badFileFormat(NomCompagnon(slot.workingRecordFile, "idx"));
-        isChosen[k] = true;
-    }
+    const std::vector<bool> isChosen =
+        placesOf(layout, chosen, NomCompagnon(slot.workingRecordFile, "idx"));
     int count = 0;
     rewriteRecordFile(layout, slot.workingRecordFile, s.workingTempFile,
                       [&](int position, const IdxRecord& r) {
                           if (!isChosen[size_t(position)]) return CardFate::Keep;
-                          if (changes(fate, r.status)) ++count;
+                          if (changes(fate, r.inTrash())) ++count;
                           return fate;
                       });
     if (changed != nullptr) *changed = count;

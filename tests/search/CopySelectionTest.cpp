@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ZemalError.h"
-#include "search/CopySelection.h"
 #include "search/SelectionFixture.h"
 #include "store/CardNumbers.h"
+#include "store/CopySelection.h"
 #include "view/Views.h"
 
 namespace zemal::test {

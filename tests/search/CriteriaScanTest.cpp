@@ -6,8 +6,8 @@
 
 #include "core/Clock.h"
 #include "core/TempFolder.h"
-#include "search/CriteriaScan.h"
 #include "search/CriteriaSearch.h"
+#include "store/CriteriaScan.h"
 #include "store/RecordFile.h"
 
 namespace zemal {
@@ -100,6 +100,28 @@ TEST_F(CriteriaScanTest, FindsTheTextInTheChosenFieldOnly) {
     expectSameCards(path, "AMI", 3);
 }
 
+// Character 30 in a field end line or in the protection line ends no card for the record reader,
+// nor for the scan: the card goes on, and its fields with it.
+TEST_F(CriteriaScanTest, Character30OutsideACardEndLineEndsNoCard) {
+    std::string bytes =
+        "\x1C"
+        "mot\x1E\r\n"
+        "Dupont\r\n\x19\x1E\r\n12\r\nnote de Dupont\r\n\x19\r\n\x1E 1\r\n"
+        "Durand\r\n\x19\r\n3\r\nami\r\n\x19\x1E\r\n\x1E 2\r\n";
+    // The same cards again, after cards that make the first read block (1 MiB) end just after
+    // the field end line that holds character 30.
+    const std::string again = bytes.substr(bytes.find("Dupont"));
+    const size_t blockEnd = (size_t(1) << 20) - again.find("12");
+    for (int n = 3; bytes.size() + 100 < blockEnd; ++n)
+        bytes += "x\r\n\x19\r\n1\r\ny\r\n\x19\r\n\x1E " + std::to_string(n) + "\r\n";
+    bytes += std::string(blockEnd - bytes.size() - 16, 'x') + "\r\n\x19\r\n1\r\n\x19\r\n\x1E 0\r\n";
+    ASSERT_EQ(bytes.size(), blockEnd);
+    bytes += again;
+    const std::string path = write(bytes);
+    for (const char* criterion : {"NOTE", "DUPONT", "AMI", "12", "MOT"})
+        for (int field : {1, 3}) expectSameCards(path, criterion, field);
+}
+
 TEST_F(CriteriaScanTest, CardsAcrossTheReadBlocks) {
     std::string bytes;
     for (int n = 1; n <= 60000; ++n) {
@@ -137,8 +159,7 @@ TEST(CriteriaScanApplies, OnlyOnePlainTextCriterion) {
 }
 
 TEST(CriteriaScanFile, AMissingFileIsAnError) {
-    CriteriaSet set{{1}, {kAlphanumerique}, {"DUP"}};
-    EXPECT_ANY_THROW(scanRecordFile("/nonexistent/zemal/base.zem", threeFields(), set));
+    EXPECT_ANY_THROW(scanRecordFile("/nonexistent/zemal/base.zem", threeFields(), 1, "DUP"));
 }
 
 }  // namespace

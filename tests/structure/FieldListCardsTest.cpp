@@ -9,8 +9,8 @@
 #include "store/BaseCheck.h"
 #include "store/BaseNames.h"
 #include "store/RecordFile.h"
+#include "store/RestructureCards.h"
 #include "structure/FieldListCards.h"
-#include "structure/RestructureCards.h"
 
 namespace zemal {
 namespace {

@@ -10,11 +10,11 @@
 #include "core/Files.h"
 #include "core/Parallel.h"
 #include "core/ZemalError.h"
+#include "store/CardPlan.h"
 #include "store/RecordFile.h"
 #include "store/RecordLines.h"
 #include "store/RecordParser.h"
-#include "structure/CardPlan.h"
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 namespace zemal::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/TempFolder.h"
 #include "index/IndexBuilder.h"
+#include "index/IndexOrder.h"
 #include "store/BaseNames.h"
 
 namespace zemal::test {
@@ -65,7 +66,8 @@ TEST(TrashIndexTest, KeysAreThoseOfTheIndexOfCardsInUse) {
         const RecordLayout layout = readRecordLayout(record);
         ASSERT_EQ(index.lines.size(), layout.blocks.size());
         for (const IndexLine& line : index.lines)
-            EXPECT_EQ(indexKeyOf(cardText(layout, line.positionInFile), c.def), line.text);
+            EXPECT_EQ(IndexOrder(c.def, false).entryText(cardText(layout, line.positionInFile)),
+                      line.text);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "structure/CardPlan.h"
+#include "store/CardPlan.h"
 
 #include <algorithm>
 

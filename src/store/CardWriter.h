@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/Files.h"
-#include "edit/IndexOrder.h"
+#include "store/CardOrder.h"
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
 
@@ -34,9 +34,9 @@ struct CardFiles {
 class CardWriter {
   public:
     // Nothing when the index file plainly does not describe the record file as it is (its
-    // header): the caller rebuilds the index first.
+    // header): the caller rebuilds the index first. `order` outlives the writer.
     static std::optional<CardWriter> open(const CardFiles& files, const BaseDefinition& def,
-                                          bool sorting, std::vector<IndexLine>& index);
+                                          const CardOrder& order, std::vector<IndexLine>& index);
     // The old record file, replaced, is let go on a background thread.
     ~CardWriter();
     CardWriter(CardWriter&&) = default;
@@ -87,8 +87,8 @@ class CardWriter {
     };
     enum class Outcome { Stored, Misplaced, BareEndLines };
 
-    CardWriter(const CardFiles& files, const BaseDefinition& def, bool sorting, IdxFile idx,
-               std::string idxBytes, MappedFile record);
+    CardWriter(const CardFiles& files, const BaseDefinition& def, const CardOrder& order,
+               IdxFile idx, std::string idxBytes, MappedFile record);
 
     std::string_view old() const { return numbered_ ? std::string_view(owned_) : record_.bytes(); }
     size_t afterCardEndLine(size_t at) const;
@@ -117,7 +117,7 @@ class CardWriter {
 
     CardFiles files_;
     const BaseDefinition* def_;
-    IndexOrder order_;
+    const CardOrder* order_;
     IdxFile idx_;            // as read, until a card is stored: then its header is the new one
     std::string idxBytes_;   // the index file as read
     MappedFile record_;      // the record file as read

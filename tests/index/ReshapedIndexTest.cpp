@@ -8,9 +8,9 @@
 #include "core/Files.h"
 #include "core/Parallel.h"
 #include "index/IndexBuilder.h"
+#include "index/ReshapedIndex.h"
 #include "store/BaseNames.h"
-#include "structure/ReshapedIndex.h"
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 namespace zemal {
 namespace {

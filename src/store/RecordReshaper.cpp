@@ -1,4 +1,4 @@
-#include "structure/RecordReshaper.h"
+#include "store/RecordReshaper.h"
 
 #include <charconv>
 #include <limits>

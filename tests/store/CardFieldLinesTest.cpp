@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "edit/CardFieldLines.h"
+#include "store/CardFieldLines.h"
 
 namespace zemal::test {
 namespace {

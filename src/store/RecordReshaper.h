@@ -14,11 +14,11 @@
 
 #include "core/Files.h"
 #include "core/FrenchDate.h"
+#include "store/CardPlan.h"
 #include "store/FieldDef.h"
 #include "store/RecordLines.h"
 #include "store/RecordParser.h"
-#include "structure/CardPlan.h"
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 namespace zemal {
 

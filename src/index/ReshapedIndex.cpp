@@ -1,4 +1,4 @@
-#include "structure/ReshapedIndex.h"
+#include "index/ReshapedIndex.h"
 
 #include <limits>
 #include <string_view>

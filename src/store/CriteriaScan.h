@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "search/CriteriaMatch.h"
 #include "store/FieldDef.h"
 
 namespace zemal {
@@ -24,12 +24,12 @@ class CardStartSet {
     std::vector<std::uint64_t> bits_;
 };
 
-// Whether the set can take the quick road.
-bool scanApplies(const CriteriaSet& set);
+// Whether a text criterion can be looked for in the bytes: not empty, and no control byte.
+bool scanCanFind(std::string_view criterion);
 
-// The starts of the cards whose chosen field holds the criterion. Throws ZemalError when the
-// file cannot be read.
-CardStartSet scanRecordFile(const std::string& path, const BaseDefinition& def,
-                            const CriteriaSet& set);
+// The starts of the cards whose value of `field` (an alphanumérique field) holds `criterion`
+// (in capitals), compared in capitals. Throws ZemalError when the file cannot be read.
+CardStartSet scanRecordFile(const std::string& path, const BaseDefinition& def, int field,
+                            const std::string& criterion);
 
 }  // namespace zemal

@@ -1,4 +1,4 @@
-#include "edit/IndexOrder.h"
+#include "index/IndexOrder.h"
 
 #include <algorithm>
 #include <tuple>
@@ -6,8 +6,8 @@
 #include "core/Clock.h"
 #include "index/SortKeys.h"
 #include "index/TriPar.h"
+#include "store/CardWalker.h"
 #include "store/IndexFiles.h"
-#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -45,15 +45,11 @@ bool IndexOrder::isAlphanumerique(int n) const {
 
 std::string IndexOrder::entryText(std::string_view cardBytes) const {
     std::string key;
-    int field = 1;
     int lastKeyField = 0;
-    size_t pos = 0;
-    std::string_view line;
-    int lineEndBytes = 0;
-    while (nextLine(cardBytes, pos, line, lineEndBytes)) {
-        const LineKind kind = kindOf(line);
-        if (kind == LineKind::kFieldEnd) ++field;
-        if (kind != LineKind::kValue) continue;
+    forEachCardLine(cardBytes, *def_, [&](const CardLine& l) {
+        const int field = l.field;
+        const std::string_view line = l.text;
+        if (l.kind != LineKind::kValue) return;
         if (isIndexField(field)) {
             if (key.empty()) {
                 key = line.empty() ? std::string(" ") : std::string(line);
@@ -66,8 +62,7 @@ std::string IndexOrder::entryText(std::string_view cardBytes) const {
             }
             lastKeyField = field;
         }
-        if (field > def_->fieldCount() || !def_->field(field).isMultiLine()) ++field;
-    }
+    });
     return key;
 }
 

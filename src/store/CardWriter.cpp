@@ -1,4 +1,4 @@
-#include "edit/CardWriter.h"
+#include "store/CardWriter.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,9 +8,10 @@
 #include "core/Parallel.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/CardNumbers.h"
 #include "store/CardText.h"
 #include "store/RecordLines.h"
-#include "store/CardNumbers.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
 
@@ -62,11 +63,11 @@ void putPlaces(char* record, std::int64_t start, std::int64_t numberPosition) {
 
 }  // namespace
 
-CardWriter::CardWriter(const CardFiles& files, const BaseDefinition& def, bool sorting, IdxFile idx,
-                       std::string idxBytes, MappedFile record)
+CardWriter::CardWriter(const CardFiles& files, const BaseDefinition& def, const CardOrder& order,
+                       IdxFile idx, std::string idxBytes, MappedFile record)
     : files_(files),
       def_(&def),
-      order_(def, sorting),
+      order_(&order),
       idx_(std::move(idx)),
       idxBytes_(std::move(idxBytes)),
       record_(std::move(record)) {}
@@ -78,7 +79,7 @@ CardWriter::~CardWriter() {
 // The record file is only mapped here: its cards, and the shown index, are checked against the
 // index file while the new files are written (storeFiles).
 std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDefinition& def,
-                                           bool sorting, std::vector<IndexLine>& index) {
+                                           const CardOrder& order, std::vector<IndexLine>& index) {
     if (fileLength(files.record) < 0) throw ZemalError::fileNotFound(files.record);
     if (fileLength(files.index) < 0) return std::nullopt;
     MappedFile record(files.record);
@@ -91,7 +92,7 @@ std::optional<CardWriter> CardWriter::open(const CardFiles& files, const BaseDef
     const size_t idxLength = (idx->records.size() + 1) * kIdxRecordSize;
     if (idxBytes.size() < idxLength) return std::nullopt;
     idxBytes.resize(idxLength);
-    return CardWriter(files, def, sorting, std::move(*idx), std::move(idxBytes), std::move(record));
+    return CardWriter(files, def, order, std::move(*idx), std::move(idxBytes), std::move(record));
 }
 
 // When a card end line, as the index builder tells one (a line that holds character 30 and
@@ -369,7 +370,7 @@ std::string CardWriter::cardBytes(const IndexLine& line) const {
 }
 
 std::string CardWriter::sortKeyOf(const IndexLine& line) const {
-    return order_.sortKey(order_.entryText(cardBytes(line)));
+    return order_->sortKey(order_->entryText(cardBytes(line)));
 }
 
 // The shown index is sorted on the sort keys and then on the place in the file (or, with
@@ -380,7 +381,7 @@ std::string CardWriter::sortKeyOf(const IndexLine& line) const {
 size_t CardWriter::slotFor(const std::vector<IndexLine>& index, const IndexLine& line,
                            const std::string& key, size_t skip) const {
     auto comesBefore = [&](const IndexLine& other) {
-        if (order_.sorting()) {
+        if (order_->sorting()) {
             const int c = sortKeyOf(other).compare(key);
             if (c != 0) return c < 0;
         }
@@ -401,9 +402,9 @@ size_t CardWriter::slotFor(const std::vector<IndexLine>& index, const IndexLine&
 }
 
 int CardWriter::place(std::vector<IndexLine>& index, IndexLine line) const {
-    const std::string entry = order_.entryText(cardBytes(line));
-    const std::string key = order_.sorting() ? order_.sortKey(entry) : std::string();
-    line.text = order_.shownText(entry);
+    const std::string entry = order_->entryText(cardBytes(line));
+    const std::string key = order_->sorting() ? order_->sortKey(entry) : std::string();
+    line.text = order_->shownText(entry);
     const size_t low = slotFor(index, line, key, std::string::npos);
     index.insert(index.begin() + std::ptrdiff_t(low), std::move(line));
     return static_cast<int>(low);
@@ -413,9 +414,9 @@ int CardWriter::place(std::vector<IndexLine>& index, IndexLine line) const {
 // old place and its new one move.
 int CardWriter::moveTo(std::vector<IndexLine>& index, size_t from) const {
     IndexLine& line = index[from];
-    const std::string entry = order_.entryText(cardBytes(line));
-    const std::string key = order_.sorting() ? order_.sortKey(entry) : std::string();
-    line.text = order_.shownText(entry);
+    const std::string entry = order_->entryText(cardBytes(line));
+    const std::string key = order_->sorting() ? order_->sortKey(entry) : std::string();
+    line.text = order_->shownText(entry);
     const size_t to = slotFor(index, line, key, from);
     auto at = [&index](size_t k) { return index.begin() + std::ptrdiff_t(k); };
     if (to < from)
@@ -448,8 +449,7 @@ std::optional<int> CardWriter::insertAfter(std::vector<IndexLine>& index, const 
         const std::int32_t number = newCardNumber();
         Splice splice{at, 0, lineBreak};
         splice.inserted += fieldLines;
-        splice.inserted += kCardEnd;
-        splice.inserted += ' ' + std::to_string(number) + kCRLF;
+        appendCardEndLine(splice.inserted, ' ', number);
         checkLength(static_cast<std::int64_t>(bytes.size() + splice.inserted.size()));
 
         const size_t endLine = at + lineBreak.size() + fieldLines.size();

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/KeptBuffers.h"
+#include "store/CardPlan.h"
 #include "store/FieldDef.h"
 #include "store/IndexFiles.h"
-#include "structure/CardPlan.h"
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 namespace zemal {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "core/FrenchDate.h"
+#include "store/CardPlan.h"
 #include "store/FieldDef.h"
-#include "structure/CardPlan.h"
 
 namespace zemal {
 class FileSet;

@@ -1,4 +1,4 @@
-#include "structure/RestructureCards.h"
+#include "store/RestructureCards.h"
 
 #include <algorithm>
 #include <future>
@@ -9,7 +9,7 @@
 #include "core/Parallel.h"
 #include "core/ZemalError.h"
 #include "store/RecordLines.h"
-#include "structure/RecordReshaper.h"
+#include "store/RecordReshaper.h"
 
 namespace zemal {
 

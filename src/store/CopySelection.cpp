@@ -1,4 +1,4 @@
-#include "search/CopySelection.h"
+#include "store/CopySelection.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,40 +6,21 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/RecordLines.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
-
-namespace {
-
-// The lines of `text` without those holding character 28, ended by a line break.
-std::string withoutProtection(std::string_view text) {
-    std::string out;
-    while (!text.empty()) {
-        size_t end = text.find_first_of("\r\n");
-        end = end == std::string_view::npos ? text.size() : end;
-        const std::string_view line = text.substr(0, end);
-        if (line.find(kProtection) == std::string_view::npos) out.append(line).append("\r\n");
-        if (end < text.size() && text[end] == '\r') ++end;
-        if (end < text.size() && text[end] == '\n') ++end;
-        text.remove_prefix(end);
-    }
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::string> markedCardTexts(const RecordLayout& source,
                                          const std::vector<IndexLine>& marked,
                                          const std::string& indexFile) {
-    const std::vector<IdxRecord>& records = source.idx.records;
+    // Every card is checked at its place before any text is taken.
+    placesOf(source, marked, indexFile);
     std::vector<std::string> texts;
     texts.reserve(marked.size());
     for (const IndexLine& card : marked) {
-        const auto k = static_cast<size_t>(card.positionInFile);
-        if (k < 1 || k > records.size() || records[k - 1].start != card.start ||
-            records[k - 1].cardNumber != card.cardNumber)
-            throw ZemalError::badFileFormat(indexFile);
-        texts.push_back(withoutProtection(cardText(source, static_cast<int>(k))));
+        std::string& text = texts.emplace_back();
+        appendWithoutProtection(text, cardText(source, card.positionInFile), LineEnds::CRLF);
     }
     return texts;
 }
@@ -48,17 +29,15 @@ std::string recordWithCardsAdded(const RecordLayout& target, const std::vector<s
                                  const std::vector<std::int32_t>& numbers) {
     std::string out;
     if (target.blocks.empty()) {
-        if (!target.protectionLine.empty()) out.append(target.protectionLine).append("\r\n");
+        appendProtectionLine(out, target.protectionLine);
     } else {
         out.assign(target.bytes, 0, size_t(target.blocks.back().next));
-        if (out.back() != '\n' && out.back() != '\r') out.append("\r\n");
+        if (!isLineEnd(out.back())) out.append("\r\n");
     }
-    for (size_t i = 0; i < cards.size(); ++i)
-        out.append(cards[i])
-            .append(1, kCardEnd)
-            .append(" ")
-            .append(std::to_string(numbers.at(i)))
-            .append("\r\n");
+    for (size_t i = 0; i < cards.size(); ++i) {
+        out.append(cards[i]);
+        appendCardEndLine(out, ' ', numbers.at(i));
+    }
     return out;
 }
 

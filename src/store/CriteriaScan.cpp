@@ -1,4 +1,4 @@
-#include "search/CriteriaScan.h"
+#include "store/CriteriaScan.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,6 +8,7 @@
 
 #include "core/Text.h"
 #include "core/ZemalError.h"
+#include "store/CardWalker.h"
 #include "store/IndexFiles.h"
 #include "store/RecordLines.h"
 
@@ -83,20 +84,35 @@ const char* afterLine(const char* p, const char* end) {
     return p + 1 + (p[1] == '\n' ? 1 : 0);
 }
 
+const char* lineStartBefore(const char* begin, const char* at) {
+    while (at > begin && !isLineEnd(at[-1])) --at;
+    return at;
+}
+
+// Whether [from, to) holds character 25 or 28: a line holding character 30 is a card end line
+// for the record reader only without them.
+bool holdsFieldEndOrProtection(const char* from, const char* to) {
+    for (; from < to; ++from)
+        if (*from == kFieldEnd || *from == kProtection) return true;
+    return false;
+}
+
 // The end of the last whole card end line of [begin, end), or nullptr.
 const char* afterLastCard(const char* begin, const char* end) {
     for (const char* q = end; q > begin;) {
         --q;
         if (*q != kCardEnd) continue;
-        if (const char* after = afterLine(q, end)) return after;
+        const char* after = afterLine(q, end);
+        if (after != nullptr && !holdsFieldEndOrProtection(lineStartBefore(begin, q), after))
+            return after;
     }
     return nullptr;
 }
 
 class Scanner {
   public:
-    Scanner(const BaseDefinition& def, const CriteriaSet& set)
-        : def_(def), field_(set.fields[0]), criterion_(set.texts[0]) {
+    Scanner(const BaseDefinition& def, int field, const std::string& criterion)
+        : def_(def), field_(field), criterion_(criterion) {
         const std::vector<char> first = variantsOf(criterion_[0]);
         const std::vector<char> second =
             criterion_.size() > 1 ? variantsOf(criterion_[1]) : std::vector<char>();
@@ -137,18 +153,20 @@ class Scanner {
         return true;
     }
 
-    static const char* lineStartBefore(const char* begin, const char* at) {
-        while (at > begin && !isLineEnd(at[-1])) --at;
-        return at;
-    }
-
-    // After the last card end line before `at`; the block's start when there is none.
+    // After the last card end line before the line holding `at`; the block's start when there
+    // is none. The last character 30 is looked for first, as it is nearly always in a card end
+    // line: only its own line is then looked at.
     static const char* cardStartBefore(const char* begin, const char* at) {
         const char* q = lineStartBefore(begin, at);
-        while (q > begin && q[-1] != kCardEnd) --q;
-        if (q == begin) return begin;
-        const char* after = afterLine(q - 1, at);
-        return after != nullptr ? after : begin;
+        for (;;) {
+            while (q > begin && q[-1] != kCardEnd) --q;
+            if (q == begin) return begin;
+            const char* lineStart = lineStartBefore(begin, q - 1);
+            const char* after = afterLine(q - 1, at);
+            if (after == nullptr) return begin;
+            if (!holdsFieldEndOrProtection(lineStart, after)) return after;
+            q = lineStart;
+        }
     }
 
     // The field of the line holding `at`, walking the card's lines as the record reader does;
@@ -156,21 +174,14 @@ class Scanner {
     // line of the block ends with a line end: the block stops after a card end line.
     int fieldAt(const char* cardStart, const char* at) const {
         const char* target = lineStartBefore(cardStart, at);
-        int field = 1;
+        FieldWalker walk(def_);
         for (const char* line = cardStart;;) {
             const char* lineEnd = line;
             while (!isLineEnd(*lineEnd)) ++lineEnd;
             const LineKind kind = kindOf(std::string_view(line, size_t(lineEnd - line)));
-            if (kind == LineKind::kProtection) {
-                if (line == target) return 0;
-            } else if (kind != LineKind::kValue) {
-                if (line == target) return 0;
-                ++field;
-            } else if (line == target) {
-                return field <= def_.fieldCount() ? field : 0;
-            } else if (field > def_.fieldCount() || !def_.field(field).isMultiLine()) {
-                ++field;
-            }
+            const int field = walk.step(kind);
+            if (line == target)
+                return kind == LineKind::kValue && field <= def_.fieldCount() ? field : 0;
             line = lineEnd + (lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1);
         }
     }
@@ -184,19 +195,18 @@ class Scanner {
 
 }  // namespace
 
-bool scanApplies(const CriteriaSet& set) {
-    if (set.fields.size() != 1 || set.types[0] != kAlphanumerique) return false;
-    const std::string& c = set.texts[0];
-    return !c.empty() && std::none_of(c.begin(), c.end(),
-                                      [](char ch) { return static_cast<unsigned char>(ch) < 32; });
+bool scanCanFind(std::string_view criterion) {
+    return !criterion.empty() && std::none_of(criterion.begin(), criterion.end(), [](char ch) {
+        return static_cast<unsigned char>(ch) < 32;
+    });
 }
 
-CardStartSet scanRecordFile(const std::string& path, const BaseDefinition& def,
-                            const CriteriaSet& set) {
+CardStartSet scanRecordFile(const std::string& path, const BaseDefinition& def, int field,
+                            const std::string& criterion) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) throw ZemalError::fileNotFound(path);
-    Scanner scanner(def, set);
+    Scanner scanner(def, field, criterion);
     CardStartSet found;
     std::vector<char> block(kBlock);
     size_t carry = 0;

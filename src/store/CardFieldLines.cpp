@@ -1,7 +1,8 @@
-#include "edit/CardFieldLines.h"
+#include "store/CardFieldLines.h"
 
 #include "core/Text.h"
 #include "store/IndexFiles.h"
+#include "store/RecordWriter.h"
 
 namespace zemal {
 
@@ -46,17 +47,11 @@ std::string cardFieldLines(FieldValues& values, const FieldValues& linkedKeys,
         const FieldDef& field = def.field(n);
         std::string& value = values[size_t(n - 1)];
         if (field.isSecondary()) {
-            lines += storedValue(field, linkedKeys[size_t(n - 1)]);
-            lines += kCRLF;
+            appendFieldLines(lines, storedValue(field, linkedKeys[size_t(n - 1)]), false);
             continue;
         }
         value = storedValue(field, value);
-        lines += value;
-        lines += kCRLF;
-        if (field.isMultiLine()) {
-            lines += kFieldEnd;
-            lines += kCRLF;
-        }
+        appendFieldLines(lines, value, field.isMultiLine());
     }
     return lines;
 }

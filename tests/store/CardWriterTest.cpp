@@ -13,10 +13,11 @@
 #include "core/TempFolder.h"
 #include "core/Text.h"
 #include "core/ZemalError.h"
-#include "edit/CardFieldLines.h"
-#include "edit/CardWriter.h"
 #include "index/IndexBuilder.h"
+#include "index/IndexOrder.h"
 #include "store/BaseCheck.h"
+#include "store/CardFieldLines.h"
+#include "store/CardWriter.h"
 
 namespace zemal::test {
 namespace {
@@ -41,6 +42,7 @@ class CardWriterTest : public ::testing::Test {
     void setUp(const BaseDefinition& def, const std::string& records, bool sorting = true) {
         def_ = def;
         sorting_ = sorting;
+        order_.emplace(def_, sorting_);
         files_ = {folder_.path("BASE.ZEM"), folder_.path("BASE.idx"), folder_.path("BASE.ord"),
                   folder_.path("travail.txt")};
         writeFileAtomic(files_.record, records);
@@ -63,7 +65,7 @@ class CardWriterTest : public ::testing::Test {
     }
 
     CardWriter writer() {
-        std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+        std::optional<CardWriter> w = CardWriter::open(files_, def_, *order_, index_);
         EXPECT_TRUE(w.has_value());
         return std::move(*w);
     }
@@ -95,6 +97,7 @@ class CardWriterTest : public ::testing::Test {
     TempFolder reference_;
     BaseDefinition def_;
     bool sorting_ = true;
+    std::optional<IndexOrder> order_;
     CardFiles files_;
     std::vector<IndexLine> index_;
 };
@@ -257,7 +260,7 @@ TEST_F(CardWriterTest, SelectionsOfTheOtherCardsStay) {
 TEST_F(CardWriterTest, IndexThatNoLongerDescribesTheFileIsRefused) {
     setUp(namesDefinition(), kNames);
     writeFileAtomic(files_.record, kNames + "Zed\r\n\x19\r\n\r\n\x19\r\n1\r\n\x1E 7\r\n");
-    EXPECT_FALSE(CardWriter::open(files_, def_, sorting_, index_).has_value());
+    EXPECT_FALSE(CardWriter::open(files_, def_, *order_, index_).has_value());
 
     for (const char* change : {"line missing", "other number", "other place"}) {
         SCOPED_TRACE(change);
@@ -267,7 +270,7 @@ TEST_F(CardWriterTest, IndexThatNoLongerDescribesTheFileIsRefused) {
         if (std::string(change) == "other number") index_[3].cardNumber = 9;
         if (std::string(change) == "other place") index_[3].start += 1;
         const std::vector<IndexLine> shownBefore = index_;
-        std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+        std::optional<CardWriter> w = CardWriter::open(files_, def_, *order_, index_);
         if (!w) continue;
         EXPECT_FALSE(w->insertAfter(index_, &index_[1], fieldLines({"Neuf", "", "1"})));
         EXPECT_EQ(readFile(files_.record), kNames);
@@ -287,7 +290,7 @@ TEST_F(CardWriterTest, ARecordFileShortenedMeanwhileStoresNothing) {
     setUp(namesDefinition(), records);
     const std::string indexBefore = readFile(files_.index);
     const std::vector<IndexLine> shownBefore = index_;
-    std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+    std::optional<CardWriter> w = CardWriter::open(files_, def_, *order_, index_);
     ASSERT_TRUE(w.has_value());
     std::filesystem::resize_file(files_.record, 100);
     try {
@@ -324,7 +327,7 @@ TEST_F(CardWriterTest, ACardOutOfPlaceIsFoundInEitherHalfAndNothingIsStored) {
             const std::string indexBefore = readFile(files_.index);
             const std::vector<IndexLine> shownBefore = index_;
             for (bool creation : {true, false}) {
-                std::optional<CardWriter> w = CardWriter::open(files_, def_, sorting_, index_);
+                std::optional<CardWriter> w = CardWriter::open(files_, def_, *order_, index_);
                 ASSERT_TRUE(w.has_value());
                 const std::optional<int> pos =
                     creation ? w->insertAfter(index_, &index_[2], fieldLines({"Neuf", "", "1"}))
