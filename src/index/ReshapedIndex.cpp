@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/KeptBuffers.h"
-#include "core/Parallel.h"
 #include "index/TriPar.h"
 
 namespace zemal {
@@ -198,23 +197,11 @@ bool ReshapedIndex::mayMoveLines(const std::vector<IndexLine>& shown) const {
 }
 
 // Each card is named by one line at most: a card named twice leaves another one unnamed, which
-// the count of the cards in use then tells. A large index is checked in two halves at once, each
-// marking the cards it names: no card may be named by both.
+// the count of the cards in use then tells.
 bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown) const {
     if (!mayMoveLines(shown)) return false;
-    const size_t lines = shown.size() - 1;
-    const int parts = partsForCards(lines);
-    const size_t words = (first_.prints.size() + 63) / 64;
-    std::vector<std::vector<std::uint64_t>> named(size_t(parts),
-                                                  std::vector<std::uint64_t>(words, 0));
-    if (parts == 1) return moveLines(shown, 1, shown.size(), named[0]);
-    bool moved[2] = {false, false};
-    runInParallel({[&] { moved[0] = moveLines(shown, 1, 1 + lines / 2, named[0]); },
-                   [&] { moved[1] = moveLines(shown, 1 + lines / 2, shown.size(), named[1]); }});
-    if (!moved[0] || !moved[1]) return false;
-    for (size_t w = 0; w < words; ++w)
-        if ((named[0][w] & named[1][w]) != 0) return false;
-    return true;
+    std::vector<std::uint64_t> named((first_.prints.size() + 63) / 64, 0);
+    return moveLines(shown, 1, shown.size(), named);
 }
 
 bool ReshapedIndex::moveLines(std::vector<IndexLine>& shown, size_t from, size_t to,

@@ -109,25 +109,9 @@ size_t CardWriter::afterCardEndLine(size_t at) const {
 // index file places the cards of this very file, and a card can be stored at the places it
 // gives.
 CardWriter::PlacesCheck CardWriter::checkPlaces() const {
-    const size_t count = idx_.records.size();
-    if (partsForCards(count) == 1) return checkPlaces(0, count, 0);
-    // Two halves at once; the second starts where the first one's last card ends.
-    const size_t mid = count / 2;
-    const auto lastEndLine = std::int64_t(idx_.records[mid - 1].numberPosition) - 3;
-    const size_t secondStart =
-        lastEndLine < 0 ? std::string::npos : afterCardEndLine(size_t(lastEndLine));
-    if (secondStart == std::string::npos) return {false, false};
-    PlacesCheck halves[2];
-    runInParallel({[&] { halves[0] = checkPlaces(0, mid, 0); },
-                   [&] { halves[1] = checkPlaces(mid, count, secondStart); }});
-    return {halves[0].right && halves[1].right, halves[0].bareEndLines || halves[1].bareEndLines};
-}
-
-// The records [from, to), the first card starting at `start`.
-CardWriter::PlacesCheck CardWriter::checkPlaces(size_t from, size_t to, size_t start) const {
     PlacesCheck check;
-    for (size_t k = from; k < to; ++k) {
-        const IdxRecord& r = idx_.records[k];
+    size_t start = 0;
+    for (const IdxRecord& r : idx_.records) {
         const auto endLine = std::int64_t(r.numberPosition) - 3;
         if (size_t(r.start) != start || endLine < 0) return {false, false};
         start = afterCardEndLine(size_t(endLine));

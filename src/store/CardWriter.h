@@ -93,7 +93,6 @@ class CardWriter {
     std::string_view old() const { return numbered_ ? std::string_view(owned_) : record_.bytes(); }
     size_t afterCardEndLine(size_t at) const;
     PlacesCheck checkPlaces() const;
-    PlacesCheck checkPlaces(size_t from, size_t to, size_t start) const;
     bool isBareEndLine(size_t at) const;
     void numberBareEndLines(std::vector<IndexLine>& index);
     void shiftForNumbering(std::vector<IndexLine>& index, bool undo) const;
