@@ -72,23 +72,17 @@ class IndexBuilder {
   public:
     IndexBuilder(const std::vector<FieldInfo>& fields, const SecondaryLine& secondaryLine,
                  Part& part)
-        : fields_(fields),
-          secondaryLine_(secondaryLine),
-          part_(part),
-          byteCount_(part.begin),
-          start_(part.begin) {}
+        : fields_(fields), secondaryLine_(secondaryLine), part_(part), walk_(part.begin) {}
 
     void readLine(std::string_view line, int lineEndBytes) {
-        std::int64_t lineStart = byteCount_;
-        byteCount_ += static_cast<std::int64_t>(line.size()) + lineEndBytes;
-        switch (kindOf(line)) {
+        switch (walk_.take(line, lineEndBytes)) {
             case LineKind::kProtection:
                 return;
             case LineKind::kFieldEnd:
                 ++field_;
                 return;
             case LineKind::kCardEnd:
-                endCard(line, lineStart);
+                endCard(line);
                 return;
             case LineKind::kValue:
                 break;
@@ -126,11 +120,10 @@ class IndexBuilder {
 
     // A card end line: character 30, the status character, the card number. An end line
     // without a number numbers the card by its position in the file.
-    void endCard(std::string_view line, std::int64_t lineStart) {
+    void endCard(std::string_view line) {
         const CardEndLine end = readCardEndLine(line, part_.cards + 1);
-        auto numberPosition = static_cast<std::int32_t>(lineStart + 3);
+        auto numberPosition = static_cast<std::int32_t>(walk_.numberPosition());
         RangeInitIndex(numberPosition, end.number, end.status, !end.numbered);
-        start_ = byteCount_;
         key_.clear();
         field_ = 1;
         lastKeyField_ = 0;
@@ -139,7 +132,7 @@ class IndexBuilder {
     void RangeInitIndex(std::int32_t numberPosition, std::int32_t cardNumber, char status,
                         bool unnumbered) {
         std::int32_t k = ++part_.cards;
-        auto start = static_cast<std::int32_t>(start_);
+        auto start = static_cast<std::int32_t>(walk_.cardStart());
         IdxRecord record{start, numberPosition, cardNumber, status};
         part_.records += encodeIdxRecord(record);
         if (unnumbered) part_.unnumbered.emplace_back(k, record);
@@ -157,8 +150,7 @@ class IndexBuilder {
     const std::vector<FieldInfo>& fields_;
     const SecondaryLine& secondaryLine_;
     Part& part_;
-    std::int64_t byteCount_;
-    std::int64_t start_;
+    CardBoundaries walk_;
     int field_ = 1;
     int lastKeyField_ = 0;
     std::string key_;
@@ -179,14 +171,13 @@ double bytesPerCard(const std::string& recordPath, std::int64_t length) {
     LineReader reader(recordPath, 0, std::min(length, kSampleBytes));
     std::string_view line;
     int lineEndBytes = 0;
-    std::int64_t bytes = 0;
+    CardBoundaries walk;
     std::int64_t lastCardEnd = 0;
     int cards = 0;
     while (reader.next(line, &lineEndBytes)) {
-        bytes += static_cast<std::int64_t>(line.size()) + lineEndBytes;
-        if (kindOf(line) == LineKind::kCardEnd) {
+        if (walk.take(line, lineEndBytes) == LineKind::kCardEnd) {
             ++cards;
-            lastCardEnd = bytes;
+            lastCardEnd = walk.offset();
         }
     }
     return cards == 0 ? 0 : static_cast<double>(lastCardEnd) / cards;

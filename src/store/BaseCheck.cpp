@@ -62,13 +62,11 @@ RecordScan scanRecordFile(std::string_view path, Problems& problems) {
     LineReader reader(path);
     std::string line;
     int endBytes = 0;
-    std::int64_t offset = 0, cardStart = 0;
+    CardBoundaries walk;
     int lineNumber = 0, linesSinceCard = 0;
     while (reader.next(line, &endBytes)) {
-        const std::int64_t lineStart = offset;
-        offset += static_cast<std::int64_t>(line.size()) + endBytes;
         ++lineNumber;
-        const LineKind kind = kindOf(line);
+        const LineKind kind = walk.take(line, endBytes);
         if (kind == LineKind::kProtection) continue;
         ++linesSinceCard;
         if (kind != LineKind::kCardEnd) continue;
@@ -77,8 +75,8 @@ RecordScan scanRecordFile(std::string_view path, Problems& problems) {
                          ": character 30 is not at the start of the line");
         const CardEndLine end =
             readCardEndLine(line, static_cast<std::int32_t>(scan.cards.size() + 1));
-        scan.cards.push_back(CardEnd{cardStart, lineStart + 3, end.number, end.status});
-        cardStart = offset;
+        scan.cards.push_back(
+            CardEnd{walk.cardStart(), walk.numberPosition(), end.number, end.status});
         linesSinceCard = 0;
     }
     if (linesSinceCard > 0)

@@ -129,6 +129,40 @@ inline LineKind kindOf(std::string_view line) {
     return cardEnd ? LineKind::kCardEnd : LineKind::kValue;
 }
 
+// The walk over the lines of a record file, or of a part of one that starts at a card, one line
+// after the other: where each line starts, what it is, and where the card it belongs to starts.
+// A card starts right after the end line of the one before (at the start of the walk for the
+// first card, its protection line included); a card end line ends the card it belongs to, and
+// the card's number stands 3 bytes into it.
+class CardBoundaries {
+  public:
+    explicit CardBoundaries(std::int64_t from = 0) : offset_(from), cardStart_(from) {}
+
+    // Takes the next line (its text and the length of its line end) and tells what it is.
+    LineKind take(std::string_view line, int lineEndBytes) {
+        lineStart_ = offset_;
+        offset_ += static_cast<std::int64_t>(line.size()) + lineEndBytes;
+        if (cardEnded_) cardStart_ = lineStart_;
+        const LineKind kind = kindOf(line);
+        cardEnded_ = kind == LineKind::kCardEnd;
+        return kind;
+    }
+
+    std::int64_t lineStart() const { return lineStart_; }
+    // The first byte of the card the last line taken belongs to.
+    std::int64_t cardStart() const { return cardStart_; }
+    // Of a card end line: where the card's number stands.
+    std::int64_t numberPosition() const { return lineStart_ + 3; }
+    // Past the last line taken.
+    std::int64_t offset() const { return offset_; }
+
+  private:
+    std::int64_t offset_;
+    std::int64_t cardStart_;
+    std::int64_t lineStart_ = 0;
+    bool cardEnded_ = false;
+};
+
 // Whether a line holds the character `c` (one of the layout's control characters).
 inline bool lineHolds(std::string_view line, char c) {
     return !line.empty() && std::memchr(line.data(), c, line.size()) != nullptr;

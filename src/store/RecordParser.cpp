@@ -10,9 +10,7 @@ RecordParser::RecordParser(const BaseDefinition& def, const DateTime& now)
     : def_(def), defaults_(defaultValues(def, now)) {}
 
 bool RecordParser::feed(std::string_view line, int lineEndBytes) {
-    const std::int64_t lineStart = offset_;
-    offset_ += static_cast<std::int64_t>(line.size()) + lineEndBytes;
-    const LineKind kind = kindOf(line);
+    const LineKind kind = walk_.take(line, lineEndBytes);
     if (kind == LineKind::kProtection) {
         if (!protection_) protection_.emplace(line);
         return false;
@@ -27,7 +25,7 @@ bool RecordParser::feed(std::string_view line, int lineEndBytes) {
         takeLine(line);
         return false;
     }
-    endCard(line, lineStart);
+    endCard(line);
     return true;
 }
 
@@ -69,15 +67,14 @@ void RecordParser::endField() {
     fieldStarted_ = false;
 }
 
-void RecordParser::endCard(std::string_view line, std::int64_t lineStart) {
+void RecordParser::endCard(std::string_view line) {
     for (int f = field_ + (fieldStarted_ ? 1 : 0); f <= def_.fieldCount(); ++f) {
         card_.values[static_cast<size_t>(f - 1)] = defaults_[static_cast<size_t>(f - 1)];
     }
     ++cardsRead_;
     card_.status = line.size() >= 2 ? line[1] : ' ';
     card_.cardNumber = cardNumberOf(line);
-    place_ = CardPlace{cardStart_, lineStart + 3, cardsRead_};
-    cardStart_ = offset_;
+    place_ = CardPlace{walk_.cardStart(), walk_.numberPosition(), cardsRead_};
     cardEnded_ = true;
 }
 

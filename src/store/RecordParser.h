@@ -32,7 +32,7 @@ class RecordParser {
     void beginCard();
     void takeLine(std::string_view line);
     void endField();
-    void endCard(std::string_view line, std::int64_t lineStart);
+    void endCard(std::string_view line);
     std::int32_t cardNumberOf(std::string_view endLine) const;
 
     const BaseDefinition& def_;
@@ -40,11 +40,10 @@ class RecordParser {
     Record card_;
     CardPlace place_;
     std::optional<std::string> protection_;
-    std::int64_t offset_ = 0;     // bytes read so far
-    std::int64_t cardStart_ = 0;  // offset of the current card's first line
-    int field_ = 1;               // field the next line belongs to
-    bool fieldStarted_ = false;   // field_ has taken a line already
-    bool cardEnded_ = true;       // the last line ended a card; the next one begins a new card
+    CardBoundaries walk_;
+    int field_ = 1;              // field the next line belongs to
+    bool fieldStarted_ = false;  // field_ has taken a line already
+    bool cardEnded_ = true;      // the last line ended a card; the next one begins a new card
     int linesInCard_ = 0;
     int strayLines_ = 0;
     std::int32_t cardsRead_ = 0;
