@@ -79,6 +79,58 @@ void CommandTable::textKey(Window& w, int keyCode, int modifiers) const {
         if (k.keyCode == keyCode) k.act(w, modifiers);
 }
 
+void CommandTable::addControl(Ctl control, int rank, ControlHandler handler) {
+    const auto place = std::find_if(controls_.begin(), controls_.end(),
+                                    [&](const ControlRule& r) { return r.rank >= rank; });
+    for (auto it = place; it != controls_.end() && it->rank == rank; ++it)
+        if (it->control == control)
+            throw std::logic_error(std::string("control rank given twice: ") + ctlName(control) +
+                                   " " + std::to_string(rank));
+    controls_.insert(place, {control, rank, handler});
+}
+
+const CommandTable::ControlHandler* CommandTable::answering(
+    Window& w, Ctl control, bool (*answers)(const ControlHandler&)) const {
+    for (const ControlRule& rule : controls_)
+        if (rule.control == control && answers(rule.handler) && rule.handler.applies(w))
+            return &rule.handler;
+    return nullptr;
+}
+
+bool CommandTable::controlChar(Window& w, Ctl control, char ch) const {
+    const ControlHandler* h =
+        answering(w, control, [](const ControlHandler& c) { return c.onChar != nullptr; });
+    return h != nullptr && h->onChar(w, ch);
+}
+
+void CommandTable::controlKeyUp(Window& w, Ctl control, int keyCode, int modifiers) const {
+    const ControlHandler* h =
+        answering(w, control, [](const ControlHandler& c) { return c.onKeyUp != nullptr; });
+    if (h != nullptr) h->onKeyUp(w, keyCode, modifiers);
+}
+
+void CommandTable::controlTextChanged(Window& w, Ctl control) const {
+    const ControlHandler* h =
+        answering(w, control, [](const ControlHandler& c) { return c.onTextChanged != nullptr; });
+    if (h != nullptr) h->onTextChanged(w);
+}
+
+void CommandTable::controlTick(Window& w, Ctl control, int line, bool ticked) const {
+    const ControlHandler* h =
+        answering(w, control, [](const ControlHandler& c) { return c.onTick != nullptr; });
+    if (h != nullptr) h->onTick(w, line, ticked);
+}
+
+void CommandTable::addPanelChar(PanelChar handler) {
+    panelChars_.push_back(handler);
+}
+
+bool CommandTable::panelChar(Window& w, const std::string& name, char ch) const {
+    for (PanelChar handler : panelChars_)
+        if (handler(w, name, ch)) return true;
+    return false;
+}
+
 void CommandTable::addDialogReset(Reset reset) {
     resets_.push_back(reset);
 }

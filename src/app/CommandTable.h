@@ -46,6 +46,30 @@ class CommandTable {
     void addTextKey(int keyCode, KeyAct act);
     void textKey(Window& w, int keyCode, int modifiers) const;
 
+    // The events of a dialog's control that a subsystem answers (txtDial, txtPasse, Liste,
+    // ListeRec): a character typed (true when the handler swallowed it), a key released, the text
+    // changed, a line ticked. A subsystem adds a handler, with a rank, for each control its dialogs
+    // show; an event goes to the first handler by rank that applies (its dialog is the one open)
+    // and answers that event, and to no other. Ranks are unique per control.
+    struct ControlHandler {
+        bool (*applies)(Window& w) = nullptr;
+        bool (*onChar)(Window& w, char ch) = nullptr;
+        void (*onKeyUp)(Window& w, int keyCode, int modifiers) = nullptr;
+        void (*onTextChanged)(Window& w) = nullptr;
+        void (*onTick)(Window& w, int line, bool ticked) = nullptr;
+    };
+    void addControl(Ctl control, int rank, ControlHandler handler);
+    bool controlChar(Window& w, Ctl control, char ch) const;
+    void controlKeyUp(Window& w, Ctl control, int keyCode, int modifiers) const;
+    void controlTextChanged(Window& w, Ctl control) const;
+    void controlTick(Window& w, Ctl control, int line, bool ticked) const;
+
+    // A character typed in a control of a panel, by the control's name: the panels' handlers are
+    // asked in the order added until one swallows it.
+    using PanelChar = bool (*)(Window& w, const std::string& name, char ch);
+    void addPanelChar(PanelChar handler);
+    bool panelChar(Window& w, const std::string& name, char ch) const;
+
     // A subsystem's dialog flags live in its own object: showing the index again (LitIndex)
     // closes its dialogs through the reset it added here.
     using Reset = void (*)(Window& w);
@@ -67,6 +91,17 @@ class CommandTable {
         Act act;
     };
     std::vector<ButtonRule> buttons_;  // by rank
+    struct ControlRule {
+        Ctl control;
+        int rank;
+        ControlHandler handler;
+    };
+    std::vector<ControlRule> controls_;  // by rank
+    std::vector<PanelChar> panelChars_;
+    // The handler that answers an event of `control` now: the first by rank that applies and for
+    // which `answers` holds.
+    const ControlHandler* answering(Window& w, Ctl control,
+                                    bool (*answers)(const ControlHandler&)) const;
     struct TextKey {
         int keyCode;
         KeyAct act;

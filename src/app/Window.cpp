@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/BaseListOps.h"
+#include "app/CommandTable.h"
 #include "app/FieldListGuard.h"
 #include "app/IndexOps.h"
 #include "app/KeyHelp.h"
@@ -176,18 +177,7 @@ void Window::start(const std::string& commandLine) {
 bool Window::keyChar(Ctl c, char ch) {
     bool swallowed = false;
     guard("KeyPress", [&] {
-        if (c == Ctl::Txt) swallowed = keys.onTxtChar(ch);
-        if (c == Ctl::TxtDial) swallowed = cardEntry.onDialChar(ch);
-        if (c == Ctl::TxtPasse) swallowed = password.onPasseChar(ch);
-        if (c == Ctl::Liste && screen.colourChoiceOpen())
-            swallowed = screen.onListeChar(ch);
-        else if (c == Ctl::Liste && state.flags.choixBaseCopie)
-            swallowed = selection.onListeChar(ch);
-        else if (c == Ctl::Liste)
-            swallowed = fieldList.onListeChar(ch);
-        if (c == Ctl::ListeRec) swallowed = criteria.onListChar(ch);
-        if (c == Ctl::ListeRec && restructure.listeRecMode())
-            swallowed = restructure.onListeRecChar(ch);
+        swallowed = c == Ctl::Txt ? keys.onTxtChar(ch) : commandTable().controlChar(*this, c, ch);
         const bool onButton = c == Ctl::CmdFiche || c == Ctl::CmdDivers ||
                               c == Ctl::CmdSecondaire || c == Ctl::CmdQuitter;
         if (onButton && ch == key::Escape) swallowed = leaveFieldListByEscape(*this);
@@ -197,17 +187,15 @@ bool Window::keyChar(Ctl c, char ch) {
 
 void Window::keyUp(Ctl c, int keyCode, int modifiers) {
     guard("KeyUp", [&] {
-        if (c == Ctl::Txt) keys.onTxtKeyUp(keyCode, modifiers);
-        if (c == Ctl::TxtDial) cardEntry.onDialKeyUp(keyCode, modifiers);
-        if (c == Ctl::ListeRec && restructure.listeRecMode()) restructure.onListeRecKeyUp(keyCode);
-        if (c == Ctl::Liste && keyCode == key::Delete) restructure.onListeDelete();
+        if (c == Ctl::Txt)
+            keys.onTxtKeyUp(keyCode, modifiers);
+        else
+            commandTable().controlKeyUp(*this, c, keyCode, modifiers);
     });
 }
 
 void Window::textChanged(Ctl c) {
-    guard("Change", [&] {
-        if (c == Ctl::TxtDial) cardEntry.onDialTextChanged();
-    });
+    guard("Change", [&] { commandTable().controlTextChanged(*this, c); });
 }
 
 void Window::click(Ctl button) {
@@ -240,10 +228,8 @@ void Window::listTick(int line, bool ticked) {
     ListBox& box = controls_.listeRec;
     if (line >= 0 && line < static_cast<int>(box.checked.size()))
         box.checked[static_cast<size_t>(line)] = ticked;
-    guard("ListeRec_ItemCheck", [&] {
-        criteria.onListTick(line);
-        if (restructure.listeRecMode()) restructure.onListeRecTick(line, ticked);
-    });
+    guard("ListeRec_ItemCheck",
+          [&] { commandTable().controlTick(*this, Ctl::ListeRec, line, ticked); });
 }
 
 void Window::focus(Ctl c) {
@@ -256,7 +242,7 @@ void Window::panelClick(const std::string&) {}
 bool Window::panelKeyChar(const std::string& name, char ch) {
     bool swallowed = false;
     const std::string procedure = name + "_KeyPress";
-    guard(procedure.c_str(), [&] { swallowed = trash.panelKeyChar(name, ch); });
+    guard(procedure.c_str(), [&] { swallowed = commandTable().panelChar(*this, name, ch); });
     return swallowed;
 }
 

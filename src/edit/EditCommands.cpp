@@ -1,4 +1,5 @@
-// The menu commands, command-button rules and text-area keys of card entry and line editing.
+// The menu commands, command-button rules, text-area keys and dialog-box events of card entry
+// and line editing.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -82,6 +83,14 @@ void registerEditCommands(CommandTable& table) {
         if ((modifiers & kShift) != 0) w.lineEditing.Popup();
     });
     table.addTextKey(key::Apps, [](Window& w, int) { w.lineEditing.Popup(); });
+    CommandTable::ControlHandler dial;
+    dial.applies = [](Window&) { return true; };
+    dial.onChar = [](Window& w, char ch) { return w.cardEntry.onDialChar(ch); };
+    dial.onKeyUp = [](Window& w, int keyCode, int modifiers) {
+        w.cardEntry.onDialKeyUp(keyCode, modifiers);
+    };
+    dial.onTextChanged = [](Window& w) { w.cardEntry.onDialTextChanged(); };
+    table.addControl(Ctl::TxtDial, 10, dial);
 }
 
 }  // namespace zemal

@@ -1,5 +1,5 @@
-// The menu commands and the command-button rules of the password and the screen font and
-// colours.
+// The menu commands, the command-button rules and the events of the password box and of the
+// colour list, for the password and the screen font and colours.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -40,6 +40,14 @@ void registerPrefsCommands(CommandTable& table) {
             w.password.AnnulerMotDePasse();
             w.controls().focus = "txt";
         });
+    CommandTable::ControlHandler passe;
+    passe.applies = [](Window&) { return true; };
+    passe.onChar = [](Window& w, char ch) { return w.password.onPasseChar(ch); };
+    table.addControl(Ctl::TxtPasse, 10, passe);
+    CommandTable::ControlHandler colours;
+    colours.applies = [](Window& w) { return w.screen.colourChoiceOpen(); };
+    colours.onChar = [](Window& w, char ch) { return w.screen.onListeChar(ch); };
+    table.addControl(Ctl::Liste, 10, colours);
 }
 
 }  // namespace zemal

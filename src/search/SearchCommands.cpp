@@ -1,5 +1,5 @@
-// The menu commands, command-button rules and text-area keys of selection, string search and
-// replacement, criteria.
+// The menu commands, command-button rules, text-area keys and list events of selection, string
+// search and replacement, criteria.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -108,6 +108,15 @@ void registerSearchCommands(CommandTable& table) {
     table.addTextKey(key::Space, [](Window& w, int modifiers) {
         if ((modifiers & kCtrl) != 0) w.selection.MnuDeSelection();
     });
+    CommandTable::ControlHandler baseCopy;
+    baseCopy.applies = [](Window& w) { return w.state.flags.choixBaseCopie; };
+    baseCopy.onChar = [](Window& w, char ch) { return w.selection.onListeChar(ch); };
+    table.addControl(Ctl::Liste, 20, baseCopy);
+    CommandTable::ControlHandler criteriaFields;
+    criteriaFields.applies = [](Window& w) { return w.state.flags.criteriaFieldChoice; };
+    criteriaFields.onChar = [](Window& w, char ch) { return w.criteria.onListChar(ch); };
+    criteriaFields.onTick = [](Window& w, int line, bool) { w.criteria.onListTick(line); };
+    table.addControl(Ctl::ListeRec, 10, criteriaFields);
 }
 
 }  // namespace zemal

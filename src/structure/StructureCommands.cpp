@@ -1,4 +1,5 @@
-// The menu commands and the command-button rules of field lists and restructuring.
+// The menu commands, the command-button rules and the list events of field lists and
+// restructuring.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -60,6 +61,22 @@ void registerStructureCommands(CommandTable& table) {
             w.restructure.QuitterListeChoix();
             w.controls().focus = "txt";
         });
+    // The field list answers the list when no other choice holds it.
+    CommandTable::ControlHandler fields;
+    fields.applies = [](Window&) { return true; };
+    fields.onChar = [](Window& w, char ch) { return w.fieldList.onListeChar(ch); };
+    fields.onKeyUp = [](Window& w, int keyCode, int) {
+        if (keyCode == key::Delete) w.restructure.onListeDelete();
+    };
+    table.addControl(Ctl::Liste, 30, fields);
+    CommandTable::ControlHandler choice;
+    choice.applies = [](Window& w) { return w.restructure.listeRecMode(); };
+    choice.onChar = [](Window& w, char ch) { return w.restructure.onListeRecChar(ch); };
+    choice.onKeyUp = [](Window& w, int keyCode, int) { w.restructure.onListeRecKeyUp(keyCode); };
+    choice.onTick = [](Window& w, int line, bool ticked) {
+        w.restructure.onListeRecTick(line, ticked);
+    };
+    table.addControl(Ctl::ListeRec, 20, choice);
 }
 
 }  // namespace zemal

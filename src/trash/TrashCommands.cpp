@@ -1,4 +1,5 @@
-// The menu commands, command-button rules and text-area keys of deleting cards and the trash.
+// The menu commands, command-button rules, text-area keys and panel keys of deleting cards and
+// the trash.
 #include "app/Subsystems.h"
 
 #include <string>
@@ -52,6 +53,8 @@ void registerTrashCommands(CommandTable& table) {
         else
             w.trash.EffaceFiche();
     });
+    table.addPanelChar(
+        [](Window& w, const std::string& name, char ch) { return w.trash.panelKeyChar(name, ch); });
 }
 
 }  // namespace zemal

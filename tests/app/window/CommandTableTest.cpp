@@ -153,5 +153,44 @@ TEST_F(WindowTest, AButtonTakesTheFirstRuleByRankThatApplies) {
     EXPECT_EQ(acted, (std::vector<int>{20, 10, -20}));
 }
 
+bool secondOpen = false;
+
+// An event of a dialog's control goes to the first handler by rank whose dialog is open and that
+// answers that event: a handler without a key-release answer lets the next one have the key.
+TEST_F(WindowTest, AControlEventGoesToTheFirstOpenHandlerThatAnswersIt) {
+    writeConfig({writeBase("a", {"un"})});
+    start();
+    CommandTable table;
+    CommandTable::ControlHandler fallback;
+    fallback.applies = [](Window&) { return true; };
+    fallback.onChar = [](Window&, char) {
+        acted.push_back(30);
+        return false;
+    };
+    fallback.onKeyUp = [](Window&, int keyCode, int) { acted.push_back(300 + keyCode); };
+    CommandTable::ControlHandler second;
+    second.applies = [](Window&) { return secondOpen; };
+    second.onChar = [](Window&, char) {
+        acted.push_back(20);
+        return true;
+    };
+    second.onTick = [](Window&, int line, bool) { acted.push_back(200 + line); };
+    table.addControl(Ctl::Liste, 30, fallback);
+    table.addControl(Ctl::Liste, 20, second);
+    EXPECT_THROW(table.addControl(Ctl::Liste, 20, fallback), std::logic_error);
+    table.addControl(Ctl::ListeRec, 20, fallback);  // ranks are per control
+
+    acted.clear();
+    secondOpen = false;
+    EXPECT_FALSE(table.controlChar(w(), Ctl::Liste, 'a'));
+    secondOpen = true;
+    EXPECT_TRUE(table.controlChar(w(), Ctl::Liste, 'a'));
+    table.controlKeyUp(w(), Ctl::Liste, 46, 0);
+    table.controlTick(w(), Ctl::Liste, 4, true);
+    table.controlTextChanged(w(), Ctl::Liste);                // nobody answers it
+    EXPECT_FALSE(table.controlChar(w(), Ctl::TxtDial, 'a'));  // nor this control
+    EXPECT_EQ(acted, (std::vector<int>{30, 20, 346, 204}));
+}
+
 }  // namespace
 }  // namespace zemal::test
