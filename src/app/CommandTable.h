@@ -1,8 +1,9 @@
 // The menu commands that the window carries out, by control name, the refusals checked before any
 // of them runs, what the command buttons do under each caption, the keys of the text area that act
-// for a subsystem, and what each subsystem forgets of its dialogs when the index is shown again.
-// The window core and each subsystem add their own (app/Subsystems.cpp calls every registration
-// once); the dispatch of a menu event knows none of them by name.
+// for a subsystem, the events of the dialog controls (dialog box, password box, lists, panels),
+// and what each subsystem forgets of its dialogs when the index is shown again. The window core
+// and each subsystem add their own (app/Subsystems.cpp calls every registration once); the
+// dispatch of an event knows none of them by name.
 #pragma once
 
 #include <string>
