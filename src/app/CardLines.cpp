@@ -6,7 +6,6 @@
 #include "store/BaseNames.h"
 #include "store/CardText.h"
 #include "store/FieldTypes.h"
-#include "store/RecordLines.h"
 
 namespace zemal {
 
@@ -45,12 +44,12 @@ class CardLineBuilder {
 };
 
 void CardLineBuilder::takeStoredLines(std::string_view cardText) {
-    const std::vector<std::string_view> lines = cardTextLines(cardText);
+    const std::vector<CardTextLine> lines = cardTextLines(cardText);
     for (size_t i = 0; i < lines.size() && field_ <= def_.fieldCount(); ++i) {
         const bool lastLine = i + 1 == lines.size();
         reached_ = field_;
-        if (kindOf(lines[i]) != LineKind::kFieldEnd) {
-            takeValueLine(lines[i], lastLine);
+        if (!lines[i].fieldEnd) {
+            takeValueLine(lines[i].text, lastLine);
         } else if (!lastLine) {
             ++field_;
             linesOfField_ = 0;

@@ -1,7 +1,7 @@
 #include "search/ReplaceInCard.h"
 
 #include "search/StringSearchNeedle.h"
-#include "store/CardWalker.h"
+#include "store/CardText.h"
 
 namespace zemal {
 
@@ -19,24 +19,12 @@ bool replaceInLine(std::string& line, const StringSearchNeedle& needle,
     return changed;
 }
 
-// The fields follow the record reader's walk (CardWalker.h).
 bool RemplacerDansFiche(std::string_view cardText, const BaseDefinition& def, int field,
                         const StringSearchNeedle& needle, std::string_view replacement,
                         std::string& out) {
-    bool changed = false;
-    std::string work;
-    forEachCardLine(cardText, def, [&](const CardLine& line) {
-        if (line.kind == LineKind::kProtection) return;
-        if (line.field != 0 && line.field == field) {
-            work.assign(line.text);
-            if (replaceInLine(work, needle, replacement)) changed = true;
-            out.append(work);
-        } else {
-            out.append(line.text);
-        }
-        out.append(line.lineEnd);
-    });
-    return changed;
+    return editFieldLines(
+        cardText, def, field,
+        [&](std::string& line) { return replaceInLine(line, needle, replacement); }, out);
 }
 
 }  // namespace zemal

@@ -82,15 +82,35 @@ std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinit
     return std::move(parser.card().values);
 }
 
-std::vector<std::string_view> cardTextLines(std::string_view cardText) {
-    std::vector<std::string_view> lines;
+std::vector<CardTextLine> cardTextLines(std::string_view cardText) {
+    std::vector<CardTextLine> lines;
     size_t pos = 0;
     std::string_view line;
     int lineEnd = 0;
-    while (nextLine(cardText, pos, line, lineEnd))
-        if (kindOf(line) != LineKind::kProtection) lines.push_back(line);
+    while (nextLine(cardText, pos, line, lineEnd)) {
+        const LineKind kind = kindOf(line);
+        if (kind != LineKind::kProtection) lines.push_back({line, kind == LineKind::kFieldEnd});
+    }
     if (lineEnd > 0) lines.emplace_back();
     return lines;
+}
+
+bool editFieldLines(std::string_view cardText, const BaseDefinition& def, int field,
+                    const std::function<bool(std::string&)>& edit, std::string& out) {
+    bool changed = false;
+    std::string work;
+    forEachCardLine(cardText, def, [&](const CardLine& line) {
+        if (line.kind == LineKind::kProtection) return;
+        if (line.field != 0 && line.field == field) {
+            work.assign(line.text);
+            if (edit(work)) changed = true;
+            out.append(work);
+        } else {
+            out.append(line.text);
+        }
+        out.append(line.lineEnd);
+    });
+    return changed;
 }
 
 size_t linesBeyondFields(std::string_view cardText, const BaseDefinition& def) {

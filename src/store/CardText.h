@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,21 @@ std::optional<std::string> readCardFromFile(std::string_view path, const IndexLi
 std::vector<std::string> cardValues(std::string_view cardText, const BaseDefinition& def,
                                     const DateTime& now);
 
+// One line of a card's text as the card view reads it.
+struct CardTextLine {
+    std::string_view text;
+    bool fieldEnd = false;  // a field end line: it closes the field it stands in
+};
+
 // The lines of a card's text (its lines joined by line ends, so that a final line end is
-// followed by an empty line), without the lines that hold character 28.
-std::vector<std::string_view> cardTextLines(std::string_view cardText);
+// followed by an empty line), without its protection lines.
+std::vector<CardTextLine> cardTextLines(std::string_view cardText);
+
+// The card's text with each value line of `field` passed through `edit` (true when it changed
+// the line), its protection lines left out and every other line kept with its line end, walked
+// as the record reader walks a card. True when any line changed.
+bool editFieldLines(std::string_view cardText, const BaseDefinition& def, int field,
+                    const std::function<bool(std::string&)>& edit, std::string& out);
 
 // Where the lines of a card text that lie beyond the base's fields begin (walked as the record
 // reader walks a card): a card written under a longer definition keeps them when it is written
