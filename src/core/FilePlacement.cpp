@@ -29,14 +29,6 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
 
-int processId() {
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<int>(getpid());
-#endif
-}
-
 void throwIf(int err, std::string_view path) {
     if (err != 0) throw fileError(err, path);
 }
@@ -46,6 +38,14 @@ void syncFolder(const fs::path& folder, std::string_view name) {
 }
 
 }  // namespace
+
+int currentProcessId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<int>(getpid());
+#endif
+}
 
 ZemalError fileError(int err, std::string_view path) {
     std::string p(path);
@@ -70,7 +70,8 @@ class TempFile {
         if (tempPath.empty()) {
             static std::atomic<unsigned> counter{0};
             fs::path fileName = target_.filename();
-            fileName += ".tmp-" + std::to_string(processId()) + "-" + std::to_string(++counter);
+            fileName +=
+                ".tmp-" + std::to_string(currentProcessId()) + "-" + std::to_string(++counter);
             temp_ = target_.parent_path() / fileName;
         } else {
             temp_ = resolvePath(tempPath);

@@ -105,6 +105,9 @@ class FileSet {
 // so call it when no command is at work).
 void finishPlacements(std::string_view folder);
 
+// This process's id, which names the temporary files it puts in place.
+int currentProcessId();
+
 class FileSet;
 
 // Builds a file and replaces the target atomically on commit(); nothing is written to the target

@@ -17,11 +17,8 @@
 #include "core/Paths.h"
 #include "core/Text.h"
 
-#ifdef _WIN32
-#include <process.h>
-#else
+#ifndef _WIN32
 #include <signal.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -35,17 +32,9 @@ constexpr std::string_view kAside = ".avant-";
 constexpr std::string_view kTemp = ".tmp-";
 constexpr std::string_view kJournalHead = "zemal: fichiers mis en place";
 
-int ownProcess() {
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<int>(getpid());
-#endif
-}
-
 // Whether another running process may still be at work on its files.
 bool runningElsewhere(int pid) {
-    if (pid <= 0 || pid == ownProcess()) return false;
+    if (pid <= 0 || pid == currentProcessId()) return false;
 #ifdef _WIN32
     return true;
 #else
@@ -143,7 +132,7 @@ FileSet::~FileSet() {
 void FileSet::commit() {
     if (steps_.empty()) return;
     failed_ = steps_[0].target;
-    const std::string pid = std::to_string(ownProcess());
+    const std::string pid = std::to_string(currentProcessId());
     if (steps_.size() > 1) {
         std::string list = std::string(kJournalHead) + "\n";
         for (Step& s : steps_) {
