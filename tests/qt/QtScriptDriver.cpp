@@ -109,53 +109,14 @@ void QtScriptDriver::settle() {
     QCoreApplication::processEvents();
 }
 
+// The pop-up menu closes at any event but a menu command, which is taken from it while it is
+// open.
 void QtScriptDriver::executeEvent(const Statement& st) {
-    const bool popupShown = popupShown_;
-    popupShown_ = false;
     QMenu* popup = popupMenu();
-    const bool popupOpen = popup && popup->isVisible();
-    if (st.op != Op::Menu && popupOpen) popup->hide();
-    switch (st.op) {
-        case Op::Menu:
-            menu(st, popupShown && popupOpen);
-            break;
-        case Op::Click:
-            click(st);
-            break;
-        case Op::Key:
-            key(st, st.key);
-            break;
-        case Op::Type:
-            type(st);
-            break;
-        case Op::Caret:
-            caret(st);
-            break;
-        case Op::Select:
-            select(st);
-            break;
-        case Op::Tick:
-        case Op::Untick:
-            tick(st, st.op == Op::Tick);
-            break;
-        case Op::Option:
-        case Op::Check:
-        case Op::Fill:
-            setPanelControl(st);
-            break;
-        case Op::Focus:
-            focus(st);
-            break;
-        case Op::RightClick:
-            rightClick();
-            break;
-        case Op::Close:
-            mainWindow_.close();
-            break;
-        default:
-            break;
-    }
-    if (popup && popupOpen && st.op == Op::Menu) popup->hide();
+    popupOpen_ = popup && popup->isVisible();
+    if (st.op != Op::Menu && popupOpen_) popup->hide();
+    HeadlessDriver::executeEvent(st);
+    if (popup && popupOpen_ && st.op == Op::Menu) popup->hide();
     settle();
 }
 
@@ -170,6 +131,14 @@ std::vector<std::string> QtScriptDriver::dump() {
     return headless::dumpWindow(controlsOf(mainWindow_));
 }
 
+void QtScriptDriver::pressKey(const Statement& st) {
+    key(st, st.key);
+}
+
+void QtScriptDriver::closeWindow() {
+    mainWindow_.close();
+}
+
 void QtScriptDriver::key(const Statement& st, const KeyStroke& k) {
     QWidget* to = QApplication::focusWidget();
     const std::string name = controlName(to);
@@ -177,7 +146,7 @@ void QtScriptDriver::key(const Statement& st, const KeyStroke& k) {
     sendKey(to, k);
 }
 
-void QtScriptDriver::type(const Statement& st) {
+void QtScriptDriver::typeText(const Statement& st) {
     const std::string& text = st.text;
     for (std::size_t i = 0; i < text.size() && !window_.ended(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
@@ -188,7 +157,7 @@ void QtScriptDriver::type(const Statement& st) {
 }
 
 // The mouse put on the place of a line and column of the focused text box.
-void QtScriptDriver::caret(const Statement& st) {
+void QtScriptDriver::placeCaret(const Statement& st) {
     QWidget* focused = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focused); line && controlName(line) == "txtPasse")
         return caretInLine(st, line);
@@ -225,7 +194,8 @@ void QtScriptDriver::menu(const Statement& st, bool popupShown) {
     QAction* action =
         mainWindow_.findChild<QAction*>(qt::MenuMirror::actionName(st.name, st.number));
     if (!findMenu(st.name, st.number) || !action) return fail(st, "unknown menu " + item);
-    if (!reachable(action, popupShown)) return fail(st, "menu " + item + " is not available");
+    if (!reachable(action, popupShown && popupOpen_))
+        return fail(st, "menu " + item + " is not available");
     action->trigger();
 }
 

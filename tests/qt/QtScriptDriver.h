@@ -30,19 +30,22 @@ class QtScriptDriver : public headless::HeadlessDriver {
     void showPopupWhenAsked() override;
     std::vector<std::string> dump() override;
 
+    void menu(const headless::Statement& st, bool popupShown) override;
+    void click(const headless::Statement& st) override;
+    void pressKey(const headless::Statement& st) override;
+    void typeText(const headless::Statement& st) override;
+    void placeCaret(const headless::Statement& st) override;
+    void select(const headless::Statement& st) override;
+    void tick(const headless::Statement& st, bool ticked) override;
+    void setPanelControl(const headless::Statement& st) override;
+    void focus(const headless::Statement& st) override;
+    void rightClick() override;
+    void closeWindow() override;
+
   private:
     void key(const headless::Statement& st, const keys::KeyStroke& k);
-    void type(const headless::Statement& st);
-    void caret(const headless::Statement& st);
     void caretInLine(const headless::Statement& st, QLineEdit* line);
-    void menu(const headless::Statement& st, bool popupShown);
     bool reachable(const QAction* action, bool popupShown) const;
-    void click(const headless::Statement& st);
-    void select(const headless::Statement& st);
-    void tick(const headless::Statement& st, bool ticked);
-    void setPanelControl(const headless::Statement& st);
-    void focus(const headless::Statement& st);
-    void rightClick();
 
     // The name of a control of the window (its own or a panel's), "" for any other widget.
     std::string controlName(const QWidget* widget) const;
@@ -52,6 +55,8 @@ class QtScriptDriver : public headless::HeadlessDriver {
     void settle();
 
     qt::MainWindow mainWindow_;
+    // The pop-up menu was open when the event being played began.
+    bool popupOpen_ = false;
 };
 
 // Plays a script on the Qt window: the exit status, 2 when a line could not be parsed.

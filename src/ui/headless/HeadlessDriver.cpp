@@ -100,13 +100,13 @@ void HeadlessDriver::executeEvent(const Statement& st) {
             click(st);
             break;
         case Op::Key:
-            if (auto why = keys_.press(st.key)) fail(st, *why);
+            pressKey(st);
             break;
         case Op::Type:
             typeText(st);
             break;
         case Op::Caret:
-            if (auto why = keys_.placeCaret(st.number, st.number2)) fail(st, *why);
+            placeCaret(st);
             break;
         case Op::Select:
             select(st);
@@ -126,14 +126,22 @@ void HeadlessDriver::executeEvent(const Statement& st) {
             focus(st);
             break;
         case Op::RightClick:
-            window_.rightClick();
+            rightClick();
             break;
         case Op::Close:
-            window_.close();
+            closeWindow();
             break;
         default:
             break;
     }
+}
+
+void HeadlessDriver::pressKey(const Statement& st) {
+    if (auto why = keys_.press(st.key)) fail(st, *why);
+}
+
+void HeadlessDriver::placeCaret(const Statement& st) {
+    if (auto why = keys_.placeCaret(st.number, st.number2)) fail(st, *why);
 }
 
 void HeadlessDriver::queueAnswer(const Statement& st) {

@@ -38,6 +38,20 @@ class HeadlessDriver {
     virtual std::vector<std::string> dump();
     void fail(const Statement& st, const std::string& what) { out_.error(st.line, what); }
 
+    // The statements that play the user, one call each (executeEvent chooses); a front end that
+    // plays them on its own widgets overrides them.
+    virtual void menu(const Statement& st, bool popupShown);
+    virtual void click(const Statement& st);
+    virtual void pressKey(const Statement& st);
+    virtual void typeText(const Statement& st);
+    virtual void placeCaret(const Statement& st);
+    virtual void select(const Statement& st);
+    virtual void tick(const Statement& st, bool ticked);
+    virtual void setPanelControl(const Statement& st);
+    virtual void focus(const Statement& st);
+    virtual void rightClick() { window_.rightClick(); }
+    virtual void closeWindow() { window_.close(); }
+
     Transcript out_;
     std::string programFolder_;
     HeadlessPlatform platform_;
@@ -51,13 +65,6 @@ class HeadlessDriver {
     bool execute(const Statement& st);
     void queueAnswer(const Statement& st);
     void writeFile(const Statement& st);
-    void menu(const Statement& st, bool popupShown);
-    void click(const Statement& st);
-    void typeText(const Statement& st);
-    void select(const Statement& st);
-    void tick(const Statement& st, bool ticked);
-    void setPanelControl(const Statement& st);
-    void focus(const Statement& st);
     void checkBase(const Statement& st);
     void checkProtection(const Statement& st);
     void printLines(const std::vector<std::string>& lines);
